@@ -11,8 +11,8 @@
 
 #include "document/SyntheticBook.h"
 
-#include "app/PageExport.h"
-#include "app/PageView.h"
+#include "render/PageExport.h"
+#include "render/PageView.h"
 #include "document/Archive.h"
 #include "document/DataFolder.h"
 #include "document/LayoutFile.h"

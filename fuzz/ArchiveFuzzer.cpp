@@ -2,7 +2,7 @@
 // the password the seed archives use. Any outcome but an error or the content
 // is a fault.
 
-#include "app/text/Error.h"
+#include "foundation/Error.h"
 #include "document/Archive.h"
 
 #include <QTemporaryFile>

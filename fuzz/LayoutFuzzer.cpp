@@ -1,7 +1,7 @@
 // Feeds arbitrary bytes to the layout record reader and shows the result as
 // JSON, which converts its short strings from code page 1256.
 
-#include "app/text/Error.h"
+#include "foundation/Error.h"
 #include "document/LayoutFile.h"
 
 #include <cstddef>

@@ -2,7 +2,7 @@
 
 #include "FuzzSeeds.h"
 
-#include "app/text/CodePage.h"
+#include "foundation/CodePage.h"
 #include "document/LayoutFile.h"
 
 namespace {

@@ -3,7 +3,7 @@
 // gives bytes that read back to the same description. A file that does not
 // read must leave a book whose pages can still be counted, shown and cleared.
 
-#include "app/text/Error.h"
+#include "foundation/Error.h"
 #include "document/Book.h"
 #include "document/PageFileJson.h"
 #include "document/PageFileReader.h"

@@ -1,6 +1,6 @@
 #include "app/About.h"
 
-#include "app/text/StringTable.h"
+#include "foundation/StringTable.h"
 
 #include <QFrame>
 #include <QGraphicsDropShadowEffect>

@@ -1,6 +1,6 @@
 #include "app/HelpWindow.h"
 
-#include "app/text/StringTable.h"
+#include "foundation/StringTable.h"
 #include "document/DataFolder.h"
 
 #include <QDesktopServices>

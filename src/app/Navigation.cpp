@@ -1,6 +1,6 @@
 #include "app/Navigation.h"
 
-#include "app/text/VerseKey.h"
+#include "foundation/VerseKey.h"
 #include "catalogue/HizbTable.h"
 
 #include <cmath>

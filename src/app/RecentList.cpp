@@ -1,6 +1,6 @@
 #include "app/RecentList.h"
 
-#include "app/text/CodePage.h"
+#include "foundation/CodePage.h"
 #include "catalogue/SuraCatalogue.h"
 
 namespace lumora {

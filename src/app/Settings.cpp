@@ -1,6 +1,6 @@
 #include "app/Settings.h"
 
-#include "app/text/Error.h"
+#include "foundation/Error.h"
 
 #include <QtEndian>
 

@@ -16,10 +16,10 @@
 // lives in KeyMap, RecentList, StartupCheck and Navigation.
 
 #include "app/KeyMap.h"
-#include "app/PageView.h"
+#include "render/PageView.h"
 #include "app/RecentList.h"
 #include "app/Settings.h"
-#include "app/text/Progress.h"
+#include "foundation/Progress.h"
 #include "catalogue/ReadingSelection.h"
 #include "document/Archive.h"
 #include "document/HitTest.h"

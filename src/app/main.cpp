@@ -5,7 +5,7 @@
 #include "app/FileAssociation.h"
 #include "app/QSplash.h"
 #include "app/SlideShow.h"
-#include "app/text/StringTable.h"
+#include "foundation/StringTable.h"
 #include "app/Settings.h"
 #include "catalogue/InputDialog.h"
 #include "catalogue/SelectDialog.h"

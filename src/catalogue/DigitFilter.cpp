@@ -1,6 +1,6 @@
 #include "catalogue/DigitFilter.h"
 
-#include "app/text/CodePage.h"
+#include "foundation/CodePage.h"
 
 namespace lumora {
 

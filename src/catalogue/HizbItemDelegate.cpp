@@ -1,6 +1,6 @@
 #include "catalogue/HizbItemDelegate.h"
 
-#include "app/text/CodePage.h"
+#include "foundation/CodePage.h"
 #include "catalogue/HizbListModel.h"
 #include "catalogue/HizbTable.h"
 

@@ -1,6 +1,6 @@
 #include "catalogue/HizbTable.h"
 
-#include "app/text/Error.h"
+#include "foundation/Error.h"
 #include "catalogue/ReadingSelection.h"
 #include "catalogue/SuraCatalogue.h"
 

@@ -1,7 +1,7 @@
 #include "catalogue/InputDialog.h"
 
-#include "app/text/CodePage.h"
-#include "app/text/StringTable.h"
+#include "foundation/CodePage.h"
+#include "foundation/StringTable.h"
 #include "catalogue/DigitFilter.h"
 #include "catalogue/PromptDialogForm.h"
 #include "platform/InputLanguage.h"

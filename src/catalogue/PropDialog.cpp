@@ -1,6 +1,6 @@
 #include "catalogue/PropDialog.h"
 
-#include "app/text/StringTable.h"
+#include "foundation/StringTable.h"
 #include "catalogue/SuraProperties.h"
 
 #include <QFrame>

@@ -1,7 +1,7 @@
 #include "catalogue/ReadingNames.h"
 
-#include "app/text/CodePage.h"
-#include "app/text/Error.h"
+#include "foundation/CodePage.h"
+#include "foundation/Error.h"
 #include "catalogue/ReadingSelection.h"
 
 #include <array>

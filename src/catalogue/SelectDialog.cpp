@@ -1,6 +1,6 @@
 #include "catalogue/SelectDialog.h"
 
-#include "app/text/StringTable.h"
+#include "foundation/StringTable.h"
 #include "catalogue/HizbItemDelegate.h"
 #include "catalogue/OwnerDrawnComboBox.h"
 #include "catalogue/PromptDialogForm.h"

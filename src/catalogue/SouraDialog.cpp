@@ -1,7 +1,7 @@
 #include "catalogue/SouraDialog.h"
 
-#include "app/text/CodePage.h"
-#include "app/text/StringTable.h"
+#include "foundation/CodePage.h"
+#include "foundation/StringTable.h"
 #include "catalogue/OwnerDrawnComboBox.h"
 #include "catalogue/RightAlignedItemDelegate.h"
 #include "catalogue/SuraCardDelegate.h"

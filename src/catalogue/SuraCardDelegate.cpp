@@ -1,6 +1,6 @@
 #include "catalogue/SuraCardDelegate.h"
 
-#include "app/text/CodePage.h"
+#include "foundation/CodePage.h"
 #include "catalogue/SuraListModel.h"
 
 #include <QFontMetrics>

@@ -1,6 +1,6 @@
 #include "catalogue/SuraListModel.h"
 
-#include "app/text/Error.h"
+#include "foundation/Error.h"
 #include "catalogue/ReadingNames.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #include "catalogue/SuraProperties.h"
 
-#include "app/text/CodePage.h"
-#include "app/text/Error.h"
+#include "foundation/CodePage.h"
+#include "foundation/Error.h"
 #include "catalogue/ReadingNames.h"
 #include "catalogue/ReadingSelection.h"
 #include "catalogue/SuraCatalogue.h"

@@ -1,6 +1,6 @@
 #include "compose/CsvTable.h"
 
-#include "app/text/Error.h"
+#include "foundation/Error.h"
 
 #include <QFile>
 #include <QStringDecoder>

@@ -1,6 +1,6 @@
 #include "compose/LineBreaker.h"
 
-#include "app/text/Error.h"
+#include "foundation/Error.h"
 
 #include <algorithm>
 #include <limits>

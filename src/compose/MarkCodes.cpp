@@ -1,6 +1,6 @@
 #include "compose/MarkCodes.h"
 
-#include "app/text/CodePage.h"
+#include "foundation/CodePage.h"
 
 #include <QHash>
 #include <QString>

@@ -1,6 +1,6 @@
 #include "compose/MushafSource.h"
 
-#include "app/text/Error.h"
+#include "foundation/Error.h"
 #include "compose/CsvTable.h"
 
 #include <QFileInfo>

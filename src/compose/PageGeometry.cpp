@@ -1,7 +1,7 @@
 #include "compose/PageGeometry.h"
 
-#include "app/text/CodePage.h"
-#include "app/text/Error.h"
+#include "foundation/CodePage.h"
+#include "foundation/Error.h"
 #include "document/Book.h"
 #include "document/BookSetUp.h"
 #include "document/CanvasFont.h"

@@ -1,6 +1,6 @@
 #include "compose/SignMetrics.h"
 
-#include "app/text/Error.h"
+#include "foundation/Error.h"
 #include "document/SignGlyph.h"
 
 #include <QFile>

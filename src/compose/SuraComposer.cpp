@@ -1,8 +1,8 @@
 #include "compose/SuraComposer.h"
 
-#include "app/text/CodePage.h"
-#include "app/text/Error.h"
-#include "app/text/VerseKey.h"
+#include "foundation/CodePage.h"
+#include "foundation/Error.h"
+#include "foundation/VerseKey.h"
 #include "catalogue/SuraCatalogue.h"
 #include "compose/Decorations.h"
 #include "compose/LayoutDesign.h"

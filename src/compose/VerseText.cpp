@@ -1,6 +1,6 @@
 #include "compose/VerseText.h"
 
-#include "app/text/Error.h"
+#include "foundation/Error.h"
 #include "compose/MarkCodes.h"
 
 #include <QStringList>

@@ -1,6 +1,6 @@
 #include "document/Archive.h"
 
-#include "app/text/Error.h"
+#include "foundation/Error.h"
 
 #include <QFile>
 #include <QJsonArray>

@@ -1,6 +1,6 @@
 #include "document/Book.h"
 
-#include "app/text/Error.h"
+#include "foundation/Error.h"
 
 #include <cmath>
 #include <limits>

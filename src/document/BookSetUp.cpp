@@ -1,7 +1,7 @@
 #include "document/BookSetUp.h"
 
-#include "app/text/CodePage.h"
-#include "app/text/Error.h"
+#include "foundation/CodePage.h"
+#include "foundation/Error.h"
 
 #include "document/CanvasFont.h"
 

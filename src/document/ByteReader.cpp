@@ -1,6 +1,6 @@
 #include "document/ByteReader.h"
 
-#include "app/text/Error.h"
+#include "foundation/Error.h"
 
 namespace lumora {
 

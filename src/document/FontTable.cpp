@@ -1,6 +1,6 @@
 #include "document/FontTable.h"
 
-#include "app/text/CodePage.h"
+#include "foundation/CodePage.h"
 
 #include <cmath>
 

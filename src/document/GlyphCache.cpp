@@ -1,6 +1,6 @@
 #include "document/GlyphCache.h"
 
-#include "app/text/CodePage.h"
+#include "foundation/CodePage.h"
 #include "document/CanvasFont.h"
 
 #include <QTextLayout>

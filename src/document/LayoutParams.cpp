@@ -1,6 +1,6 @@
 #include "document/LayoutParams.h"
 
-#include "app/text/Error.h"
+#include "foundation/Error.h"
 
 #include <cstring>
 

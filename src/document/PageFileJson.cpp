@@ -1,6 +1,6 @@
 #include "document/PageFileJson.h"
 
-#include "app/text/CodePage.h"
+#include "foundation/CodePage.h"
 
 #include <QHash>
 #include <QJsonArray>

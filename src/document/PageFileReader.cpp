@@ -1,7 +1,7 @@
 #include "document/PageFileReader.h"
 
-#include "app/text/Error.h"
-#include "app/text/Progress.h"
+#include "foundation/Error.h"
+#include "foundation/Progress.h"
 #include "document/ByteReader.h"
 
 #include <cstring>

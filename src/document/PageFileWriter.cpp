@@ -1,6 +1,6 @@
 #include "document/PageFileWriter.h"
 
-#include "app/text/Error.h"
+#include "foundation/Error.h"
 
 #include <QHash>
 

@@ -1,7 +1,7 @@
 #include "document/PageRenderer.h"
 
-#include "app/text/CodePage.h"
-#include "app/text/Error.h"
+#include "foundation/CodePage.h"
+#include "foundation/Error.h"
 #include "catalogue/SuraCatalogue.h"
 #include "document/CanvasFont.h"
 #include "document/DrawingColor.h"

@@ -1,6 +1,6 @@
 #include "document/SuraOpening.h"
 
-#include "app/text/Error.h"
+#include "foundation/Error.h"
 #include "document/Archive.h"
 #include "document/BookSetUp.h"
 #include "document/PageFileReader.h"

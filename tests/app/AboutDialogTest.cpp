@@ -1,5 +1,5 @@
 #include "app/About.h"
-#include "app/text/StringTable.h"
+#include "foundation/StringTable.h"
 
 #include <QApplication>
 #include <QKeyEvent>

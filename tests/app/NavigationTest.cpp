@@ -3,7 +3,7 @@
 
 #include "app/Navigation.h"
 
-#include "app/text/VerseKey.h"
+#include "foundation/VerseKey.h"
 
 #include <gtest/gtest.h>
 

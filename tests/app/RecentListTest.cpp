@@ -3,7 +3,7 @@
 
 #include "app/RecentList.h"
 
-#include "app/text/CodePage.h"
+#include "foundation/CodePage.h"
 #include "catalogue/SuraCatalogue.h"
 
 #include <gtest/gtest.h>

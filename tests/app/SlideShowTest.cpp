@@ -5,7 +5,7 @@
 #include "app/SlideShow.h"
 
 #include "app/Settings.h"
-#include "app/text/StringTable.h"
+#include "foundation/StringTable.h"
 
 #include <QAction>
 #include <QApplication>

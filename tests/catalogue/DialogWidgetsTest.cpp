@@ -1,9 +1,9 @@
 // The dialogs driven as a user would: keys sent to their controls, choices made
 // in their boxes, buttons clicked while they are shown modally.
 
-#include "app/text/CodePage.h"
-#include "app/text/Error.h"
-#include "app/text/StringTable.h"
+#include "foundation/CodePage.h"
+#include "foundation/Error.h"
+#include "foundation/StringTable.h"
 #include "catalogue/InputDialog.h"
 #include "catalogue/OwnerDrawnComboBox.h"
 #include "catalogue/PropDialog.h"

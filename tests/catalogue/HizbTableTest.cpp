@@ -1,4 +1,4 @@
-#include "app/text/Error.h"
+#include "foundation/Error.h"
 #include "catalogue/HizbTable.h"
 #include "catalogue/ReadingSelection.h"
 #include "catalogue/SuraCatalogue.h"

@@ -1,5 +1,5 @@
-#include "app/text/CodePage.h"
-#include "app/text/Error.h"
+#include "foundation/CodePage.h"
+#include "foundation/Error.h"
 #include "catalogue/ReadingNames.h"
 #include "catalogue/SuraProperties.h"
 

@@ -1,5 +1,5 @@
-#include "app/text/CodePage.h"
-#include "app/text/Error.h"
+#include "foundation/CodePage.h"
+#include "foundation/Error.h"
 #include "catalogue/HizbListModel.h"
 
 #include <gtest/gtest.h>

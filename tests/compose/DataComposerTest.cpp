@@ -1,9 +1,9 @@
 // Composing whole data folders: a few suras from a small source written here,
 // one sura from the bundled sources of both ways, and sources with problems.
 
-#include "app/text/CodePage.h"
-#include "app/text/Error.h"
-#include "app/text/VerseKey.h"
+#include "foundation/CodePage.h"
+#include "foundation/Error.h"
+#include "foundation/VerseKey.h"
 #include "catalogue/SuraCatalogue.h"
 #include "compose/DataComposer.h"
 #include "compose/LayoutDesign.h"

@@ -1,6 +1,6 @@
 // Breaking a sura's entries into its printed lines.
 
-#include "app/text/Error.h"
+#include "foundation/Error.h"
 #include "compose/LineBreaker.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // Reading the Mushaf sources: the CSV table, the rows of verses, and the
 // splitting of a verse's text into words and its number.
 
-#include "app/text/Error.h"
+#include "foundation/Error.h"
 #include "compose/CsvTable.h"
 #include "compose/MushafSource.h"
 #include "compose/VerseText.h"

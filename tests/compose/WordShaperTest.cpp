@@ -2,8 +2,8 @@
 // page 1256, the marks drawn as signs where the page font shapes them, the
 // room of spacing marks, and the rule colours and mark codes behind them.
 
-#include "app/text/CodePage.h"
-#include "app/text/Error.h"
+#include "foundation/CodePage.h"
+#include "foundation/Error.h"
 #include "compose/LayoutDesign.h"
 #include "compose/MarkCodes.h"
 #include "compose/PageGeometry.h"

@@ -1,7 +1,7 @@
 #pragma once
 // Small helpers shared by the archive and layout tests.
 
-#include "app/text/Error.h"
+#include "foundation/Error.h"
 
 #include <QString>
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 
 #include "ArchiveTestSupport.h"
 
-#include "app/text/CodePage.h"
+#include "foundation/CodePage.h"
 #include "document/Archive.h"
 #include "document/LayoutFile.h"
 

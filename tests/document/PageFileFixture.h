@@ -7,8 +7,8 @@
 // whose last word has no record. Words 101 and 102 have sign lists; the table
 // holds a second list keyed "101" that lookups must never find.
 
-#include "app/text/CodePage.h"
-#include "app/text/Progress.h"
+#include "foundation/CodePage.h"
+#include "foundation/Progress.h"
 #include "document/Book.h"
 #include "document/PageFileReader.h"
 #include "document/PageFileWriter.h"

@@ -4,8 +4,8 @@
 
 #include "RenderFixture.h"
 
-#include "app/text/CodePage.h"
-#include "app/text/Error.h"
+#include "foundation/CodePage.h"
+#include "foundation/Error.h"
 #include "catalogue/SuraCatalogue.h"
 #include "document/FontTable.h"
 #include "document/FramePainter.h"

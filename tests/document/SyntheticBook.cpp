@@ -1,7 +1,7 @@
 #include "SyntheticBook.h"
 
-#include "app/text/CodePage.h"
-#include "app/text/VerseKey.h"
+#include "foundation/CodePage.h"
+#include "foundation/VerseKey.h"
 #include "catalogue/SuraCatalogue.h"
 #include "document/Archive.h"
 #include "document/CanvasFont.h"

@@ -1,6 +1,6 @@
 #include "platform/SettingsFile.h"
 
-#include "app/text/Error.h"
+#include "foundation/Error.h"
 
 #include <gtest/gtest.h>
 

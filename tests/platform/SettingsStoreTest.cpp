@@ -1,6 +1,6 @@
 #include "platform/SettingsStore.h"
 
-#include "app/text/Error.h"
+#include "foundation/Error.h"
 
 #include <QDir>
 #include <QFile>

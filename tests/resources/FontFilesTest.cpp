@@ -2,7 +2,7 @@
 // has glyphs for every character the program draws with it, sized so that
 // frame tiles join, signs fit their tiles and verse numbers fit the ornament.
 
-#include "app/text/CodePage.h"
+#include "foundation/CodePage.h"
 #include "document/SignGlyph.h"
 
 #include <QFontDatabase>

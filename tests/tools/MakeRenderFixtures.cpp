@@ -7,7 +7,7 @@
 
 #include "document/SyntheticBook.h"
 
-#include "app/text/Error.h"
+#include "foundation/Error.h"
 
 #include <QDir>
 #include <QGuiApplication>

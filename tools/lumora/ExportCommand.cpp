@@ -5,9 +5,9 @@
 #include "PageSession.h"
 #include "TerminalProgress.h"
 
-#include "app/PageExport.h"
-#include "app/text/Progress.h"
-#include "app/text/Utils.h"
+#include "render/PageExport.h"
+#include "foundation/Progress.h"
+#include "foundation/Utils.h"
 
 namespace lumora::cli {
 

@@ -2,8 +2,8 @@
 // by default) as the start screen shows it, in English (0), French (1) or Arabic (2).
 
 #include "CommandLine.h"
-#include "app/text/CodePage.h"
-#include "app/text/HijriDate.h"
+#include "foundation/CodePage.h"
+#include "foundation/HijriDate.h"
 
 #include <QDate>
 

@@ -5,7 +5,7 @@
 #include "Inspect.h"
 #include "PageSession.h"
 
-#include "app/text/CodePage.h"
+#include "foundation/CodePage.h"
 #include "document/HitTest.h"
 #include "document/PageFileJson.h"
 

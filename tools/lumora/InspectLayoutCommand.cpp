@@ -4,7 +4,7 @@
 #include "Inspect.h"
 
 #include "app/Settings.h"
-#include "app/text/Error.h"
+#include "foundation/Error.h"
 #include "document/Archive.h"
 #include "document/LayoutFile.h"
 

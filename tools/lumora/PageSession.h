@@ -10,10 +10,10 @@
 #include "CommandLine.h"
 
 #include "app/DisplayOptions.h"
-#include "app/PageView.h"
+#include "render/PageView.h"
 #include "app/Settings.h"
 #include "app/Themes.h"
-#include "app/text/Error.h"
+#include "foundation/Error.h"
 #include "document/Archive.h"
 #include "document/DataFolder.h"
 #include "document/FontRegistry.h"

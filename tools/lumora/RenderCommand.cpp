@@ -4,8 +4,8 @@
 
 #include "PageSession.h"
 
-#include "app/PageExport.h"
-#include "app/text/Utils.h"
+#include "render/PageExport.h"
+#include "foundation/Utils.h"
 #include "document/GlyphCheck.h"
 
 #include <QImageWriter>

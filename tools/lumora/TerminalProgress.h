@@ -3,7 +3,7 @@
 // stderr, redrawn in place, e.g. "[##########          ] 50%". It draws only
 // when stderr is a terminal, so redirected output and the tests see nothing.
 
-#include "app/text/Progress.h"
+#include "foundation/Progress.h"
 
 namespace lumora::cli {
 

@@ -2,7 +2,7 @@
 // viewer uses. Usage: lumora COMMAND [options]; lumora --help lists the commands.
 
 #include "CommandLine.h"
-#include "app/text/Error.h"
+#include "foundation/Error.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>

@@ -1,4 +1,4 @@
-#include "app/text/CodePage.h"
+#include "foundation/CodePage.h"
 
 #include <gtest/gtest.h>
 

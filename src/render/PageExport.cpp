@@ -1,9 +1,9 @@
-#include "app/PageExport.h"
+#include "render/PageExport.h"
 
-#include "app/PageView.h"
-#include "app/text/Error.h"
-#include "app/text/Progress.h"
-#include "app/text/Utils.h"
+#include "render/PageView.h"
+#include "foundation/Error.h"
+#include "foundation/Progress.h"
+#include "foundation/Utils.h"
 
 #include <QImageWriter>
 

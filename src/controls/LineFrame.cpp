@@ -1,4 +1,4 @@
-#include "app/text/LineFrame.h"
+#include "controls/LineFrame.h"
 
 #include <QPainter>
 

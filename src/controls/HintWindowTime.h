@@ -9,8 +9,8 @@
 // mouse moves over the corner, and hides it when the mouse leaves. Nothing here
 // throws.
 
-#include "app/text/Clock.h"
-#include "app/text/HintWindow.h"
+#include "foundation/Clock.h"
+#include "controls/HintWindow.h"
 
 #include <QPoint>
 

@@ -1,6 +1,6 @@
-#include "app/text/Clock.h"
+#include "foundation/Clock.h"
 
-#include "app/text/CodePage.h"
+#include "foundation/CodePage.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
-#include "app/text/HijriDate.h"
+#include "foundation/HijriDate.h"
 
-#include "app/text/CodePage.h"
-#include "app/text/Error.h"
+#include "foundation/CodePage.h"
+#include "foundation/Error.h"
 
 #include <unicode/udat.h>
 

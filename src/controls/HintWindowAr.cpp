@@ -1,4 +1,4 @@
-#include "app/text/HintWindowAr.h"
+#include "controls/HintWindowAr.h"
 
 #include <QPainter>
 #include <QTextOption>

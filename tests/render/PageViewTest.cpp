@@ -2,11 +2,11 @@
 // title decoration, high-density screens, failed drawings and the export of
 // all pages.
 
-#include "SyntheticBook.h"
+#include "document/SyntheticBook.h"
 
-#include "app/PageExport.h"
-#include "app/PageView.h"
-#include "app/text/Error.h"
+#include "render/PageExport.h"
+#include "render/PageView.h"
+#include "foundation/Error.h"
 #include "document/Archive.h"
 #include "document/DataFolder.h"
 #include "document/DrawingColor.h"

@@ -1,6 +1,6 @@
-#include "app/text/CodePage.h"
-#include "app/text/HintWindowAr.h"
-#include "app/text/HintWindowTime.h"
+#include "foundation/CodePage.h"
+#include "controls/HintWindowAr.h"
+#include "controls/HintWindowTime.h"
 
 #include <QGuiApplication>
 #include <QImage>

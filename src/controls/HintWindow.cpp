@@ -1,6 +1,6 @@
-#include "app/text/HintWindow.h"
+#include "controls/HintWindow.h"
 
-#include "app/text/CodePage.h"
+#include "foundation/CodePage.h"
 
 #include <QGuiApplication>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "app/text/Progress.h"
+#include "foundation/Progress.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "app/text/CodePage.h"
+#include "foundation/CodePage.h"
 
 #include <unicode/ucnv.h>
 #include <unicode/ucnv_err.h>

@@ -1,4 +1,4 @@
-#include "app/text/Clock.h"
+#include "foundation/Clock.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "app/text/StringTable.h"
+#include "foundation/StringTable.h"
 
-#include "app/text/CodePage.h"
-#include "app/text/Error.h"
+#include "foundation/CodePage.h"
+#include "foundation/Error.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
-#include "app/PageView.h"
+#include "render/PageView.h"
 
-#include "app/text/Error.h"
-#include "app/text/Utils.h"
+#include "foundation/Error.h"
+#include "foundation/Utils.h"
 #include "document/Archive.h"
 #include "document/DrawingColor.h"
 #include "document/FramePainter.h"

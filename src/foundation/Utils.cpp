@@ -1,6 +1,6 @@
-#include "app/text/Utils.h"
+#include "foundation/Utils.h"
 
-#include "app/text/Error.h"
+#include "foundation/Error.h"
 
 #include <QAbstractEventDispatcher>
 #include <QCoreApplication>

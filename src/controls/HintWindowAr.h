@@ -5,7 +5,7 @@
 // the paths view and the intonation legend for their Arabic hints. Nothing here
 // throws.
 
-#include "app/text/HintWindow.h"
+#include "controls/HintWindow.h"
 
 namespace lumora {
 

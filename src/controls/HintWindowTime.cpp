@@ -1,6 +1,6 @@
-#include "app/text/HintWindowTime.h"
+#include "controls/HintWindowTime.h"
 
-#include "app/text/CodePage.h"
+#include "foundation/CodePage.h"
 
 #include <QPainter>
 

@@ -1,6 +1,6 @@
-#include "app/text/CodePage.h"
-#include "app/text/Error.h"
-#include "app/text/HijriDate.h"
+#include "foundation/CodePage.h"
+#include "foundation/Error.h"
+#include "foundation/HijriDate.h"
 
 #include <gtest/gtest.h>
 

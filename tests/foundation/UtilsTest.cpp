@@ -1,5 +1,5 @@
-#include "app/text/Error.h"
-#include "app/text/Utils.h"
+#include "foundation/Error.h"
+#include "foundation/Utils.h"
 
 #include <QElapsedTimer>
 #include <QObject>
