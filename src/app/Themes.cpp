@@ -1,5 +1,10 @@
 #include "app/Themes.h"
 
+#include "document/ColorContrast.h"
+
+#include <algorithm>
+#include <iterator>
+
 namespace lumora {
 
 namespace {
@@ -27,6 +32,65 @@ const std::array<TThemeColours, ThemeCount - 1> Colours = {{
     {RgbColor(220, 205, 186), WindowText, RgbColor(0, 0, 255), RgbColor(172, 125, 83), 2},
 }};
 
+// Text roles drawn on the page, besides TextColor and SignColor1. (The title
+// is drawn on the title decoration, which no theme changes: its colour stays.)
+constexpr TColor TLayoutParams::*PageTextFields[] = {
+    &TLayoutParams::BasmalaColor, &TLayoutParams::SpecialWordsColor, &TLayoutParams::PlainTextColor,
+    &TLayoutParams::SignColor2,   &TLayoutParams::SignColor0,        &TLayoutParams::SignColor21,
+    &TLayoutParams::SignColorAlt,
+};
+
+// Verse-end ornament colours of flagged words: the discs verse numbers sit on.
+constexpr TColor TLayoutParams::*MarkerDiscFields[] = {
+    &TLayoutParams::MarkerColor1, &TLayoutParams::MarkerColor2, &TLayoutParams::MarkerColor4,
+    &TLayoutParams::MarkerColor8,
+};
+
+// Every colour a theme writes, back as loaded.
+void CopyLoadedColours(TLayoutParams &layout, const TLayoutParams &loaded)
+{
+    for (TColor TLayoutParams::*field : PageTextFields)
+        layout.*field = loaded.*field;
+    for (TColor TLayoutParams::*field : MarkerDiscFields)
+        layout.*field = loaded.*field;
+    std::copy(std::begin(loaded.RuleColors), std::end(loaded.RuleColors), std::begin(layout.RuleColors));
+    layout.PageColor = loaded.PageColor;
+    layout.MarkerColor = loaded.MarkerColor;
+    layout.TextColor = loaded.TextColor;
+    layout.MarkerTextColor = loaded.MarkerTextColor;
+    layout.SignColor1 = loaded.SignColor1;
+    layout.FrameColor = loaded.FrameColor;
+    layout.VerseNumberColor = loaded.VerseNumberColor;
+    layout.HighlightColor = loaded.HighlightColor;
+    layout.VerseHighlightColor = loaded.VerseHighlightColor;
+}
+
+// The colours the table does not give, derived from the loaded ones once the
+// six theme fields are set. A loaded colour equal to the loaded text colour is
+// the page's ink and becomes the theme's text colour; every colour then takes
+// the shade nearest to it (same hue) that contrasts with what it is drawn on:
+// texts, signs and rule colours with the page, the verse number with the
+// ornament, the flagged ornaments and the word highlight with what is drawn
+// on them, and the verse highlight band with the page and, where the page
+// leaves room for both, with the text (the page drawing keeps the words on
+// the band readable in any case).
+void DeriveReadableColours(TLayoutParams &layout, const TLayoutParams &loaded, const SystemColorResolver &resolver)
+{
+    const auto start = [&](TColor colour) { return colour == loaded.TextColor ? layout.TextColor : colour; };
+    const TColor page = layout.PageColor;
+    for (TColor TLayoutParams::*field : PageTextFields)
+        layout.*field = ReadableShade(start(loaded.*field), page, resolver);
+    for (std::size_t i = 0; i < std::size(layout.RuleColors); ++i)
+        layout.RuleColors[i] = ReadableShade(start(loaded.RuleColors[i]), page, resolver);
+
+    layout.VerseNumberColor = ReadableShade(start(loaded.VerseNumberColor), layout.MarkerColor, resolver);
+    for (TColor TLayoutParams::*field : MarkerDiscFields)
+        layout.*field = ReadableShade(loaded.*field, layout.VerseNumberColor, resolver);
+    layout.HighlightColor = ReadableShade(loaded.HighlightColor, layout.TextColor, resolver);
+    layout.VerseHighlightColor = ContrastingShade(
+        loaded.VerseHighlightColor, {{page, BandContrast}, {layout.TextColor, TextContrast}}, resolver);
+}
+
 } // namespace
 
 const std::array<TThemeItem, ThemeCount> &ThemeItems()
@@ -46,12 +110,7 @@ bool ApplyThemeColours(TLayoutParams &layout, const TLayoutParams &defaultLayout
         return false;
 
     if (theme == 0) {
-        layout.PageColor = defaultLayout.PageColor;
-        layout.MarkerColor = defaultLayout.MarkerColor;
-        layout.TextColor = defaultLayout.TextColor;
-        layout.MarkerTextColor = defaultLayout.MarkerTextColor;
-        layout.SignColor1 = defaultLayout.SignColor1;
-        layout.FrameColor = defaultLayout.FrameColor;
+        CopyLoadedColours(layout, defaultLayout);
         return true;
     }
 
@@ -62,6 +121,7 @@ bool ApplyThemeColours(TLayoutParams &layout, const TLayoutParams &defaultLayout
     layout.MarkerTextColor = colours.B;
     layout.SignColor1 = colours.C;
     layout.FrameColor = colours.D;
+    DeriveReadableColours(layout, defaultLayout, resolver);
     return true;
 }
 

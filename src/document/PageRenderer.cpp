@@ -4,6 +4,7 @@
 #include "foundation/Error.h"
 #include "catalogue/SuraCatalogue.h"
 #include "document/CanvasFont.h"
+#include "document/ColorContrast.h"
 #include "document/DrawingColor.h"
 #include "document/FontTable.h"
 #include "document/FramePainter.h"
@@ -12,6 +13,7 @@
 #include <algorithm>
 #include <array>
 #include <limits>
+#include <map>
 
 namespace lumora {
 
@@ -36,6 +38,7 @@ constexpr TColor ShadedWordColor = 15920601; // red 217, green 237, blue 242
 constexpr TColor SilverColor = RgbColor(192, 192, 192);
 constexpr int ButtonFaceSystemIndex = 15;
 constexpr int ButtonShadowSystemIndex = 16;
+constexpr int PageColorSignCode = 73; // drawn in the page colour, over what it hides
 
 const QString TitleWord = QString::fromUtf8("سورة");
 
@@ -96,13 +99,23 @@ private:
     [[noreturn]] void fail(const QString &problem) const;
 
     // Canvas primitives: coordinates go through the page's device conversion.
+    // text() draws in the shade of the font colour readable on what lies at
+    // (x, y) (ReadableShade); textOn() in the one readable on `background`;
+    // textAsIs() in the font colour itself, for shapes that others are drawn
+    // on (verse-end ornaments) or that must match the page (sign 73).
     void text(int64_t x, int64_t y, const QString &text);
+    void textOn(int64_t x, int64_t y, const QString &text, TColor background);
+    void textAsIs(int64_t x, int64_t y, const QString &text);
     void fill(int64_t left, int64_t top, int64_t right, int64_t bottom, TColor color);
     void line(int64_t x1, int64_t y1, int64_t x2, int64_t y2, TColor color, Qt::PenStyle style);
     void picture(int64_t x, int64_t y, const std::shared_ptr<const TPageMetafile> &picture);
     QColor paint(TColor color) const { return ToQColor(color, m_context.Resolver); }
     QString wide(const QByteArray &text) const { return m_context.Glyphs.Wide(text); }
     TColor paletteEntry(int index) const;
+    // What lies under a text drawn at (x, y): the last area filled at that
+    // point, else the backdrop under the text's box, else the page.
+    TColor backgroundAt(int64_t x, int64_t y, const TShapedText *shaped = nullptr) const;
+    TColor readable(TColor color, TColor background);
 
     void DrawFrame();
     void DrawFooter();
@@ -111,7 +124,7 @@ private:
     void DrawLine(int i, int64_t y);
     void DrawWord(int64_t x, int64_t y, const TWordParams &r, const QByteArray &wordText);
     void DrawWordBox(const TWordParams &r, BoxKind kind, Qt::PenStyle style, TColor color);
-    void DrawSigns(int64_t x, int64_t y, const TWordParams &r);
+    void DrawSigns(int64_t x, int64_t y, const TWordParams &r, TColor wordColor);
     void DrawVerseMarkerText(int64_t x, int64_t y, const TWordParams &r);
     void DrawVerseMarkerPicture(int64_t x, int64_t y, const TWordParams &r);
     void DrawTitleLine(const QByteArray &name);
@@ -129,6 +142,15 @@ private:
     QString m_family;
     int m_size;
     TColor m_color;
+
+    // Areas filled so far (highlight bands and word boxes), in drawing order.
+    struct FilledArea {
+        TRect Rect;
+        TColor Color;
+    };
+    std::vector<FilledArea> m_filled;
+    // Readable shades already worked out, by (colour, background).
+    std::map<std::pair<TColor, TColor>, TColor> m_readable;
 };
 
 void PageDrawing::fail(const QString &problem) const
@@ -146,13 +168,56 @@ void PageDrawing::fail(const QString &problem) const
 void PageDrawing::text(int64_t x, int64_t y, const QString &string)
 {
     const QPointF at(m_page.ToDeviceX(clampToInt(x)), m_page.ToDeviceY(clampToInt(y)));
+    auto shaped = m_context.Glyphs.Shape(m_family, m_size, string);
+    const TColor background = backgroundAt(x, y, shaped.get());
+    m_out.DrawText(at, std::move(shaped), paint(readable(m_color, background)));
+}
+
+void PageDrawing::textOn(int64_t x, int64_t y, const QString &string, TColor background)
+{
+    const QPointF at(m_page.ToDeviceX(clampToInt(x)), m_page.ToDeviceY(clampToInt(y)));
+    m_out.DrawText(at, m_context.Glyphs.Shape(m_family, m_size, string), paint(readable(m_color, background)));
+}
+
+void PageDrawing::textAsIs(int64_t x, int64_t y, const QString &string)
+{
+    const QPointF at(m_page.ToDeviceX(clampToInt(x)), m_page.ToDeviceY(clampToInt(y)));
     m_out.DrawText(at, m_context.Glyphs.Shape(m_family, m_size, string), paint(m_color));
 }
 
 void PageDrawing::fill(int64_t left, int64_t top, int64_t right, int64_t bottom, TColor color)
 {
+    m_filled.push_back({TRect{clampToInt(left), clampToInt(top), clampToInt(right), clampToInt(bottom)}, color});
     const TRect r = m_page.ToDeviceRect(clampToInt(left), clampToInt(top), clampToInt(right), clampToInt(bottom));
     m_out.FillRect(QRect(QPoint(r.Left, r.Top), QPoint(r.Right - 1, r.Bottom - 1)), paint(color));
+}
+
+TColor PageDrawing::backgroundAt(int64_t x, int64_t y, const TShapedText *shaped) const
+{
+    for (auto area = m_filled.rbegin(); area != m_filled.rend(); ++area) {
+        const TRect &r = area->Rect;
+        if (x >= r.Left && x < r.Right && y >= r.Top && y < r.Bottom)
+            return area->Color;
+    }
+    if (m_context.Backdrop && shaped) {
+        QRectF box;
+        for (const QGlyphRun &run : shaped->Runs)
+            box |= run.boundingRect();
+        if (const std::optional<TColor> backdrop = m_context.Backdrop(box.translated(double(x), double(y)).toAlignedRect()))
+            return *backdrop;
+    }
+    return m_layout.PageColor;
+}
+
+TColor PageDrawing::readable(TColor color, TColor background)
+{
+    const auto key = std::make_pair(color, background);
+    const auto known = m_readable.find(key);
+    if (known != m_readable.end())
+        return known->second;
+    const TColor shade = ReadableShade(color, background, m_context.Resolver);
+    m_readable.emplace(key, shade);
+    return shade;
 }
 
 void PageDrawing::line(int64_t x1, int64_t y1, int64_t x2, int64_t y2, TColor color, Qt::PenStyle style)
@@ -298,9 +363,13 @@ void PageDrawing::DrawHighlights()
         if (inSpan)
             spans.push_back(band(top, left, right));
     }
+    // The band, and the bookmark boxes over it, stand out from the page.
+    const SystemColorResolver &resolver = m_context.Resolver;
+    const TColor bandColor = ContrastingShade(m_layout.VerseHighlightColor, {{m_layout.PageColor, BandContrast}}, resolver);
     for (const TRect &span : spans)
-        fill(span.Left, span.Top, span.Right, span.Bottom, m_layout.VerseHighlightColor);
-    const TColor darker = AdjustLightness(m_layout.VerseHighlightColor, 20, m_context.Resolver);
+        fill(span.Left, span.Top, span.Right, span.Bottom, bandColor);
+    const TColor darker =
+        ContrastingShade(AdjustLightness(bandColor, 20, resolver), {{m_layout.PageColor, BandContrast}}, resolver);
     for (const TRect &box : m_page.BookmarkRects)
         fill(box.Left, box.Top, box.Right, box.Bottom, darker);
 }
@@ -324,7 +393,7 @@ void PageDrawing::DrawLine(int i, int64_t y)
         const int64_t x = int64_t(r.X) - (m_layout.UseKashidaShift ? r.KashidaShift : 0);
         if (entry.Text != m_verseEndText) {
             DrawWord(x, y, r, entry.Text);
-            DrawSigns(x, y, r);
+            DrawSigns(x, y, r, m_page.CurrentWordColor);
         } else if (m_layout.VerseMarkerMode == 1) {
             DrawVerseMarkerPicture(x, y, r);
         } else if (m_layout.VerseMarkerMode == 0 || m_layout.VerseMarkerMode == 2) {
@@ -374,14 +443,19 @@ void PageDrawing::DrawWordBox(const TWordParams &r, BoxKind kind, Qt::PenStyle s
     }
     if (kind == BoxKind::Underline) {
         const int64_t y = int64_t(r.Y) + m_layout.LinePitch + m_layout.LineBelow / 2;
-        line(c - f - g, y, c - f + g + r.Width, y, color, style);
+        const int64_t left = c - f - g;
+        const int64_t right = c - f + g + r.Width;
+        line(left, y, right, y, readable(color, backgroundAt((left + right) / 2, y)), style);
     } else {
         fill(c - f - g, int64_t(r.Y) + m_layout.LinePitch - m_layout.LineAbove, c - f + g + r.Width + 1,
              int64_t(r.Y) + m_layout.LinePitch + m_layout.LineBelow, color);
     }
 }
 
-void PageDrawing::DrawSigns(int64_t x, int64_t y, const TWordParams &r)
+// The marks of a word coloured by a rule take the word's colour, as the whole
+// word does in the printed coloured Mushaf; pause signs, points and the codes
+// with a colour of their own keep theirs.
+void PageDrawing::DrawSigns(int64_t x, int64_t y, const TWordParams &r, TColor wordColor)
 {
     if (!(m_layout.ShowPunctuation || m_layout.ShowPauseSigns || m_layout.ShowPoints) || !r.SignList)
         return;
@@ -408,19 +482,25 @@ void PageDrawing::DrawSigns(int64_t x, int64_t y, const TWordParams &r)
         switch (signClass) {
         case SignClass::PauseSign: m_color = m_layout.SignColor0; break;
         case SignClass::Point: m_color = m_layout.SignColor1; break;
-        case SignClass::Punctuation: m_color = m_layout.SignColor2; break;
+        case SignClass::Punctuation: m_color = wordColor != m_layout.TextColor ? wordColor : m_layout.SignColor2; break;
         case SignClass::Other: break; // the colour drawn last stays
         }
         switch (code) {
         case 21: m_color = m_layout.SignColor21; break;
         case 68: case 74: case 76: m_color = m_layout.SignColorAlt; break;
-        case 73: m_color = m_layout.PageColor; break;
+        case PageColorSignCode: m_color = m_layout.PageColor; break;
         case 75: m_color = m_page.CurrentWordColor; break;
         case 77: m_color = m_layout.MarkerTextColor; break;
         case 78: m_color = m_layout.MarkerColor4; break;
         default: break;
         }
-        text(x + r.XShift + item.DX, y - m_layout.Ascent + item.DY, QString(QChar(SignGlyphCodePoint(code))));
+        const int64_t signX = x + r.XShift + item.DX;
+        const int64_t signY = y - m_layout.Ascent + item.DY;
+        const QString glyph(QChar(SignGlyphCodePoint(code)));
+        if (code == PageColorSignCode)
+            textAsIs(signX, signY, glyph);
+        else
+            text(signX, signY, glyph);
     }
     m_family = savedFamily;
     m_size = m_page.TextSize;
@@ -434,10 +514,13 @@ void PageDrawing::DrawVerseMarkerText(int64_t x, int64_t y, const TWordParams &r
     const bool ornament = m_layout.VerseMarkerMode == 2;
     const bool highlighted = m_layout.ShowHighlightedWords && (r.Flags & HighlightedWordFlag);
 
+    // The shape the verse number sits on: the bullet, or the ornament and its overlays.
+    TColor disc = m_layout.PageColor;
     if (ornament) {
         if (m_layout.SimpleBullet) {
             m_color = SystemColor(ButtonShadowSystemIndex);
-            text(x + dx, y + dy, QString(QChar(SimpleBulletGlyph)));
+            textAsIs(x + dx, y + dy, QString(QChar(SimpleBulletGlyph)));
+            disc = m_color;
         } else {
             TColor c = m_layout.MarkerColor;
             if (highlighted)
@@ -451,15 +534,16 @@ void PageDrawing::DrawVerseMarkerText(int64_t x, int64_t y, const TWordParams &r
             if (r.Flags & MarkerFlag1)
                 c = m_layout.MarkerColor1;
             m_color = c;
-            text(x + dx, y + dy, QString(QChar(VerseEndOrnamentGlyph)));
+            textAsIs(x + dx, y + dy, QString(QChar(VerseEndOrnamentGlyph)));
             if (r.Flags & AlternateMarkerFlag) {
                 m_color = m_layout.MarkerColor8;
-                text(x + dx, y + dy, QString(QChar(VerseEndOverlayGlyph)));
+                textAsIs(x + dx, y + dy, QString(QChar(VerseEndOverlayGlyph)));
             }
             if (highlighted) {
                 m_color = m_layout.MarkerColor;
-                text(x + dx, y + dy, QString(QChar(VerseEndOverlayGlyph)));
+                textAsIs(x + dx, y + dy, QString(QChar(VerseEndOverlayGlyph)));
             }
+            disc = m_color;
         }
     }
     if (!m_layout.SimpleBullet) {
@@ -474,7 +558,7 @@ void PageDrawing::DrawVerseMarkerText(int64_t x, int64_t y, const TWordParams &r
             numberWidth = r.NumberWidths >> 8;
         }
         m_color = m_layout.VerseNumberColor;
-        text(x + (int64_t(m_layout.MarkerWidth) - numberWidth) / 2, y + dy, number);
+        textOn(x + (int64_t(m_layout.MarkerWidth) - numberWidth) / 2, y + dy, number, disc);
     }
 }
 
@@ -497,12 +581,12 @@ void PageDrawing::DrawTitleLine(const QByteArray &name)
     m_position = {0, -1, &titleText};
     m_color = m_layout.TitleColor;
     text(titleWord->X, y, TitleWord);
-    DrawSigns(titleWord->X, y, *titleWord);
+    DrawSigns(titleWord->X, y, *titleWord, m_layout.TitleColor);
     if (const TWordParams *suraName = m_book.SuraNameRecord()) {
         m_position = {0, -1, &name};
         m_color = m_layout.TitleColor;
         text(suraName->X, y, wide(name));
-        DrawSigns(suraName->X, y, *suraName);
+        DrawSigns(suraName->X, y, *suraName, m_layout.TitleColor);
     }
     m_position = {};
 

@@ -25,7 +25,10 @@
 #include "document/PageDecorations.h"
 #include "document/PageMetafile.h"
 
+#include <QRect>
+
 #include <functional>
+#include <optional>
 
 namespace lumora {
 
@@ -36,8 +39,19 @@ struct TRenderContext {
     SystemColorResolver Resolver = ClassicSystemColor;
     // Lets pending interface events run between two lines; may be empty.
     std::function<void()> ProcessPendingEvents = {};
+    // The colour shown behind a box of the page (layout units) where it is not
+    // the page colour: the title decoration behind the first page of a sura.
+    // Empty, or nothing for a box, means the page colour.
+    std::function<std::optional<TColor>(const QRect &box)> Backdrop = {};
 };
 
+// Every text and mark is drawn in the shade of its colour (same hue) that is
+// readable on what lies under it: the last highlight band or word box filled
+// there, else the backdrop, else the page (ColorContrast.h); a verse number is
+// made readable on its ornament. The verse highlight band takes the shade of
+// its colour that stands out from the page. Colours that already contrast are
+// drawn as they are.
+//
 // Draws the page into canvas with the page's origin at (originX, originY), in
 // scaled mode on a reference device of the canvas resolution (96 dots per
 // inch, so one layout unit stays one canvas unit).

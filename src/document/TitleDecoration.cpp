@@ -3,6 +3,7 @@
 #include "document/ArchiveImage.h"
 #include "document/BasePrinter.h"
 
+#include <QHash>
 #include <QPainter>
 
 namespace lumora {
@@ -56,6 +57,28 @@ bool BuildTitleDecoration(QImage &header, const TTitleImages &images, int width,
     place(layout.Right, images.Right);
     place(layout.Centre, images.Centre);
     return true;
+}
+
+std::optional<QColor> DominantColour(const QImage &image, const QRect &rect)
+{
+    const QRect area = rect.intersected(image.rect());
+    if (area.isEmpty())
+        return std::nullopt;
+    const QImage pixels = image.copy(area).convertToFormat(QImage::Format_RGB32);
+    QHash<QRgb, int> counts;
+    QRgb dominant = 0;
+    int most = 0;
+    for (int y = 0; y < pixels.height(); ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(pixels.constScanLine(y));
+        for (int x = 0; x < pixels.width(); ++x) {
+            const int count = ++counts[line[x]];
+            if (count > most) {
+                most = count;
+                dominant = line[x];
+            }
+        }
+    }
+    return QColor(dominant);
 }
 
 } // namespace lumora

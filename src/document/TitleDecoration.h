@@ -10,6 +10,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 namespace lumora {
 
@@ -48,5 +49,10 @@ TTitleLayout TitleDecorationLayout(const QImage &rightCap, int width, int band, 
 // header keeps what it held; returns whether it was built.
 bool BuildTitleDecoration(QImage &header, const TTitleImages &images, int width, int band, int millimetre,
                           QColor pageColor, qreal devicePixelRatio = 1.0);
+
+// The colour most pixels of image show within rect (device pixels), or
+// nothing when rect lies outside the image. Text drawn over the decoration is
+// made readable on it.
+std::optional<QColor> DominantColour(const QImage &image, const QRect &rect);
 
 } // namespace lumora

@@ -110,7 +110,9 @@ void TPageView::ShowPage(bool display)
     layout.ShowBackground = 0;
 
     TPageMetafile page(QSize(2 * PageMargin.x() + layout.PageWidth, 2 * PageMargin.y() + layout.PageHeight));
-    const TRenderContext context{Decorations, Glyphs, Resolver, ProcessPendingEvents};
+    TRenderContext context{Decorations, Glyphs, Resolver, ProcessPendingEvents};
+    if (Sura.PageIndex == 0 && !HeaderBitmap.isNull())
+        context.Backdrop = [this](const QRect &box) { return TitleBackdrop(box); };
     DrawPageTo(*Sura.Page, page, PageMargin.x(), PageMargin.y(), context);
     PageMetafile = std::move(page);
 
@@ -124,12 +126,33 @@ void TPageView::ComposeScreen()
     const QSize display = DisplaySize();
     PageOrigin = PageOriginFor(m_screen, display);
     const QImage *header = Sura.PageIndex == 0 ? &HeaderBitmap : nullptr;
-    // The title band starts at the book's TitleTop: at the page top for a sura
-    // that opens a page, lower down for one that starts in the middle of it.
-    const int headerOffsetY =
-        header && Sura.Book && ViewScale > 0 ? int(std::lround(Sura.Book->TitleTop / ViewScale)) : 0;
     lumora::ComposeScreen(ScreenBitmap, ToQColor(Layout().PageColor, Resolver), PageOrigin, display, header,
-                          headerOffsetY, PageMetafile);
+                          header ? headerOffsetY() : 0, PageMetafile);
+}
+
+// The title band starts at the book's TitleTop: at the page top for a sura
+// that opens a page, lower down for one that starts in the middle of it.
+int TPageView::headerOffsetY() const
+{
+    return Sura.Book && ViewScale > 0 ? int(std::lround(Sura.Book->TitleTop / ViewScale)) : 0;
+}
+
+std::optional<TColor> TPageView::TitleBackdrop(const QRect &box)
+{
+    if (Sura.PageIndex != 0 || HeaderBitmap.isNull())
+        return std::nullopt;
+    DisplaySize();
+    if (ViewScale <= 0)
+        return std::nullopt;
+    // Layout units to device pixels of the header image.
+    const qreal toPixels = HeaderBitmap.devicePixelRatio() / ViewScale;
+    const QRectF pixels((box.left() + PageMargin.x()) * toPixels,
+                        (box.top() + PageMargin.y()) * toPixels - headerOffsetY() * HeaderBitmap.devicePixelRatio(),
+                        box.width() * toPixels, box.height() * toPixels);
+    const std::optional<QColor> colour = DominantColour(HeaderBitmap, pixels.toAlignedRect());
+    if (!colour)
+        return std::nullopt;
+    return RgbColor(colour->red(), colour->green(), colour->blue());
 }
 
 std::optional<THit> TPageView::HitTestAt(QPointF screen) const

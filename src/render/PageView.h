@@ -122,8 +122,16 @@ public:
     // The word under a screen position of the page shown, or none.
     std::optional<THit> HitTestAt(QPointF screen) const;
 
+    // The colour of the title decoration most of a box of the page (layout
+    // units) lies on, when the page shown is the sura's first and the box
+    // meets the decoration; otherwise nothing. The page drawing makes the
+    // title line readable on it.
+    std::optional<TColor> TitleBackdrop(const QRect &box);
+
 private:
     void prepareDecorations(TBook &book);
+    // Screen pixels from the page top to the top of the title decoration.
+    int headerOffsetY() const;
 
     LayoutState &m_layouts;
     int m_drawing = 0; // ShowPage calls running

@@ -49,7 +49,7 @@ inline QColor Painted(TColor colour)
     return ToQColor(colour);
 }
 
-// A layout whose every colour differs, on a simple grid: baselines at
+// A layout whose every colour differs and is readable where it is drawn, on a simple grid: baselines at
 // 40 + 50 i, line boxes 30 above and 15 below.
 inline TLayoutParams RenderLayout()
 {
@@ -74,17 +74,21 @@ inline TLayoutParams RenderLayout()
     const char frameChars[] = "\0abcdefgh";
     std::copy(frameChars, frameChars + 9, layout.FrameChars);
 
+    // Dark inks on a white page; the ornaments and the word highlight, which
+    // verse numbers and words are drawn on, light. The fourth marker colour is
+    // both an ornament and the colour of sign 78 on the page: a grey readable
+    // under a dark number and on white. So every colour is drawn as it is.
     layout.TitleColor = Colour(1, 0, 0);
     layout.BasmalaColor = Colour(2, 0, 0);
-    layout.MarkerColor = Colour(3, 0, 0);
+    layout.MarkerColor = Colour(253, 240, 3);
     layout.MarkerTextColor = Colour(4, 0, 0);
-    layout.MarkerColor1 = Colour(5, 0, 0);
-    layout.MarkerColor2 = Colour(6, 0, 0);
-    layout.MarkerColor4 = Colour(7, 0, 0);
-    layout.MarkerColor8 = Colour(8, 0, 0);
-    layout.HighlightColor = Colour(9, 0, 0);
+    layout.MarkerColor1 = Colour(255, 240, 5);
+    layout.MarkerColor2 = Colour(255, 240, 6);
+    layout.MarkerColor4 = Colour(118, 118, 118);
+    layout.MarkerColor8 = Colour(255, 240, 8);
+    layout.HighlightColor = Colour(255, 240, 9);
     layout.TextColor = Colour(10, 0, 0);
-    layout.PageColor = Colour(11, 0, 0);
+    layout.PageColor = Colour(255, 255, 255);
     layout.VerseNumberColor = Colour(12, 0, 0);
     layout.SpecialWordsColor = Colour(13, 0, 0); // palette -8
     layout.PlainTextColor = Colour(14, 0, 0);    // palette -6, never used for words
