@@ -25,6 +25,8 @@
 #include "document/PageDecorations.h"
 #include "document/PageMetafile.h"
 
+#include <QByteArray>
+
 #include <functional>
 
 namespace lumora {
@@ -36,6 +38,8 @@ struct TRenderContext {
     SystemColorResolver Resolver = ClassicSystemColor;
     // Lets pending interface events run between two lines; may be empty.
     std::function<void()> ProcessPendingEvents = {};
+    // The sura's name (code page 1256) the footer shows; empty: none is drawn.
+    QByteArray FooterSuraName = {};
 };
 
 // Draws the page into canvas with the page's origin at (originX, originY), in

@@ -2,6 +2,7 @@
 
 #include "foundation/Error.h"
 #include "foundation/Utils.h"
+#include "catalogue/SuraCatalogue.h"
 #include "document/Archive.h"
 #include "document/DrawingColor.h"
 #include "document/FramePainter.h"
@@ -110,7 +111,9 @@ void TPageView::ShowPage(bool display)
     layout.ShowBackground = 0;
 
     TPageMetafile page(QSize(2 * PageMargin.x() + layout.PageWidth, 2 * PageMargin.y() + layout.PageHeight));
-    const TRenderContext context{Decorations, Glyphs, Resolver, ProcessPendingEvents};
+    const int sura = layout.SuraNumber;
+    const QByteArray footerName = sura >= 1 && sura <= SuraCount ? SuraName(sura) : QByteArray();
+    const TRenderContext context{Decorations, Glyphs, Resolver, ProcessPendingEvents, footerName};
     DrawPageTo(*Sura.Page, page, PageMargin.x(), PageMargin.y(), context);
     PageMetafile = std::move(page);
 
