@@ -2,6 +2,7 @@
 
 #include "foundation/StringTable.h"
 #include "catalogue/SuraProperties.h"
+#include "document/WordParams.h"
 
 #include <QFrame>
 #include <QGridLayout>

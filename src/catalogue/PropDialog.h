@@ -7,8 +7,6 @@
 // Fill and Show throw lumora::Error before anything is shown when the record's
 // sura, reading, recitation, way or verse-count school is out of range.
 
-#include "document/WordParams.h"
-
 #include <QDialog>
 
 class QLabel;
@@ -16,6 +14,8 @@ class QLineEdit;
 class QPushButton;
 
 namespace lumora {
+
+struct TSuraInfo;
 
 class TPropertiesDlg : public QDialog {
     Q_OBJECT

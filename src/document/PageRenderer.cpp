@@ -2,7 +2,6 @@
 
 #include "foundation/CodePage.h"
 #include "foundation/Error.h"
-#include "catalogue/SuraCatalogue.h"
 #include "document/CanvasFont.h"
 #include "document/ColorContrast.h"
 #include "document/DrawingColor.h"
@@ -310,8 +309,8 @@ void PageDrawing::DrawFooter()
     text(-a - FrameTile, y, QStringLiteral("%1/%2").arg(m_page.PageNumber).arg(m_book.Count()));
     text(4 - a, y, QStringLiteral("%1. ").arg(m_layout.SuraNumber));
     m_size = FooterSuraNameFontSize;
-    if (m_layout.SuraNumber >= 1 && m_layout.SuraNumber <= SuraCount)
-        text(34 - a, y, wide(SuraName(m_layout.SuraNumber)));
+    if (!m_context.FooterSuraName.isEmpty())
+        text(34 - a, y, wide(m_context.FooterSuraName));
 
     m_family = savedFamily;
     m_size = savedSize;

@@ -25,6 +25,7 @@
 #include "document/PageDecorations.h"
 #include "document/PageMetafile.h"
 
+#include <QByteArray>
 #include <QRect>
 
 #include <functional>
@@ -43,6 +44,8 @@ struct TRenderContext {
     // the page colour: the title decoration behind the first page of a sura.
     // Empty, or nothing for a box, means the page colour.
     std::function<std::optional<TColor>(const QRect &box)> Backdrop = {};
+    // The sura's name (code page 1256) the footer shows; empty: none is drawn.
+    QByteArray FooterSuraName = {};
 };
 
 // Every text and mark is drawn in the shade of its colour (same hue) that is

@@ -2,6 +2,7 @@
 
 #include "foundation/Error.h"
 #include "foundation/Utils.h"
+#include "catalogue/SuraCatalogue.h"
 #include "document/Archive.h"
 #include "document/DrawingColor.h"
 #include "document/FramePainter.h"
@@ -110,7 +111,9 @@ void TPageView::ShowPage(bool display)
     layout.ShowBackground = 0;
 
     TPageMetafile page(QSize(2 * PageMargin.x() + layout.PageWidth, 2 * PageMargin.y() + layout.PageHeight));
+    const int sura = layout.SuraNumber;
     TRenderContext context{Decorations, Glyphs, Resolver, ProcessPendingEvents};
+    context.FooterSuraName = sura >= 1 && sura <= SuraCount ? SuraName(sura) : QByteArray();
     if (Sura.PageIndex == 0 && !HeaderBitmap.isNull())
         context.Backdrop = [this](const QRect &box) { return TitleBackdrop(box); };
     DrawPageTo(*Sura.Page, page, PageMargin.x(), PageMargin.y(), context);

@@ -9,6 +9,7 @@
 #include "catalogue/PropDialog.h"
 #include "catalogue/SelectDialog.h"
 #include "catalogue/SouraDialog.h"
+#include "document/WordParams.h"
 
 #include <QApplication>
 #include <QKeyEvent>

@@ -8,6 +8,7 @@
 
 #include "RecordingDevice.h"
 
+#include "catalogue/SuraCatalogue.h"
 #include "document/Book.h"
 #include "document/CanvasFont.h"
 #include "document/ColorLightness.h"
@@ -168,7 +169,10 @@ struct RenderFixture {
     DrawLog Draw(TPage *which = nullptr)
     {
         TPageMetafile metafile(QSize(layout.PageWidth, layout.PageHeight));
-        const TRenderContext context{decorations, glyphs};
+        // The footer names the sura, as the page view has it do.
+        const bool named = layout.SuraNumber >= 1 && layout.SuraNumber <= SuraCount;
+        TRenderContext context{decorations, glyphs};
+        context.FooterSuraName = named ? SuraName(layout.SuraNumber) : QByteArray();
         DrawPageTo(which ? *which : *page, metafile, 0, 0, context);
         DrawLog log;
         RecordingDevice device(log);

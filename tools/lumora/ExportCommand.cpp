@@ -2,7 +2,7 @@
 // [--settings BITS] -o NAME.EXT`: every page of a sura as the viewer's Save As
 // writes them, one picture per page named NAME_<page>.EXT.
 
-#include "PageSession.h"
+#include "PageOptions.h"
 #include "TerminalProgress.h"
 
 #include "render/PageExport.h"

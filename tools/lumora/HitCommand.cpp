@@ -3,7 +3,7 @@
 // sets it up. Prints {"text":..,"record":{..}} or null.
 
 #include "Inspect.h"
-#include "PageSession.h"
+#include "PageOptions.h"
 
 #include "foundation/CodePage.h"
 #include "document/HitTest.h"

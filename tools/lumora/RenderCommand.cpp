@@ -2,7 +2,7 @@
 // [--settings BITS] [--highlight-verse V] -o FILE`: the screen the viewer shows
 // for a page, written as a picture in the format its extension names.
 
-#include "PageSession.h"
+#include "PageOptions.h"
 
 #include "render/PageExport.h"
 #include "foundation/Utils.h"

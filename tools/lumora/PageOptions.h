@@ -1,24 +1,18 @@
 #pragma once
 // What the page commands of the tool (render, export, hit) share: their
-// common options and the setting up of a page view as the viewer has it at
-// start-up: the program's fonts registered, the way archive of the data folder
-// opened, its layout record loaded, the theme colours and the display options
-// applied, the screen set, and the sura opened on the requested page.
+// common options, and a page session started as the viewer starts its own
+// (render/PageSession.h), with the sura opened on the requested page.
 //
 // Header-only: every command file of the tool is its own translation unit.
 
 #include "CommandLine.h"
 
 #include "app/DisplayOptions.h"
-#include "render/PageView.h"
 #include "app/Settings.h"
 #include "app/Themes.h"
-#include "foundation/Error.h"
-#include "document/Archive.h"
 #include "document/DataFolder.h"
-#include "document/FontRegistry.h"
-#include "document/FontTable.h"
-#include "document/LayoutFile.h"
+#include "foundation/Error.h"
+#include "render/PageSession.h"
 
 #include <QCommandLineParser>
 #include <QDir>
@@ -27,15 +21,6 @@
 #include <memory>
 
 namespace lumora::cli {
-
-struct PageSession {
-    TArchive Archive;
-    QString OpenArchiveName;
-    LayoutState Layouts;
-    TPageView View{Layouts};
-    int Sura = 0;
-    int Way = 0;
-};
 
 inline void addPageSessionOptions(QCommandLineParser &parser, bool withScreen)
 {
@@ -87,43 +72,35 @@ inline QString folderOption(const QCommandLineParser &parser, const QString &nam
     return folder;
 }
 
-// Sets the view up and opens the sura on page `page` (from 1, checked against
-// the sura's pages).
-inline std::unique_ptr<PageSession> openPageSession(const QCommandLineParser &parser, int page, bool withScreen)
+// Runs the start-up sequence the viewer runs, with the tool's options for
+// data, fonts, password, way, theme, display options and screen, then opens
+// the sura on page `page` (from 1, checked against the sura's pages).
+inline std::unique_ptr<TPageSession> openPageSession(const QCommandLineParser &parser, int page, bool withScreen)
 {
-    auto session = std::make_unique<PageSession>();
-    session->Way = requiredInt(parser, QStringLiteral("way"), 1, 46);
-    session->Sura = requiredInt(parser, QStringLiteral("sura"), 1, 114);
-    const QSize screen = withScreen ? screenOption(parser) : QSize(1920, 1080);
-    const int theme = withScreen ? intOr(parser, QStringLiteral("theme"), 0, ThemeCount - 1, 0) : 0;
-    const int bits = withScreen ? intOr(parser, QStringLiteral("settings"), 0, 63, int(DefaultSettingsBits))
-                                : int(DefaultSettingsBits);
-
-    RegisterFontFolder(folderOption(parser, QStringLiteral("fonts"), ProgramFolder() + QStringLiteral("fonts/")));
-    InstallFontSubstitutions();
-    for (const QString &family : RequiredFonts())
-        if (!FontInstalled(family))
-            printError(QStringLiteral("warning: the font \"%1\" is not installed; its texts are drawn in another font (see --fonts)")
-                           .arg(family));
-
-    const QString dataFolder = folderOption(parser, QStringLiteral("data"), DataFolder());
-    session->Archive.setPassword(parser.isSet(QStringLiteral("password")) ? parser.value(QStringLiteral("password"))
-                                                                          : ArchivePassword());
-    OpenWayArchive(session->Archive, session->OpenArchiveName, session->Way, dataFolder);
-    session->Layouts.LoadLayout(session->Archive);
-    TLayoutParams &layout = session->Layouts.Layout;
-    ApplyThemeColours(layout, session->Layouts.DefaultLayout, theme);
-    ApplySettingsBits(layout, uint32_t(bits));
+    auto session = std::make_unique<TPageSession>();
+    TSessionStart start;
+    start.Way = requiredInt(parser, QStringLiteral("way"), 1, 46);
+    const int sura = requiredInt(parser, QStringLiteral("sura"), 1, 114);
+    if (withScreen) {
+        start.ScreenPixels = screenOption(parser);
+        start.Theme = intOr(parser, QStringLiteral("theme"), 0, ThemeCount - 1, 0);
+        start.SettingsBits = uint32_t(intOr(parser, QStringLiteral("settings"), 0, 63, int(DefaultSettingsBits)));
+    }
+    start.FontsFolder = folderOption(parser, QStringLiteral("fonts"), ProgramFolder() + QStringLiteral("fonts/"));
+    start.DataFolder = folderOption(parser, QStringLiteral("data"), DataFolder());
+    start.Password = parser.isSet(QStringLiteral("password")) ? parser.value(QStringLiteral("password")) : ArchivePassword();
+    start.FontMissing = [](const QString &family) {
+        printError(QStringLiteral("warning: the font \"%1\" is not installed; its texts are drawn in another font (see --fonts)")
+                       .arg(family));
+    };
+    start.Report = [](const QString &message) { printError(message); };
+    StartPageSession(*session, start);
 
     TPageView &view = session->View;
-    view.Archive = &session->Archive;
-    view.DataFolder = dataFolder;
-    view.ReportMessage = [](const QString &message) { printError(message); };
-    view.SetScreen(screen);
-    view.OpenSura(session->Sura, session->Way, page - 1);
+    view.OpenSura(sura, start.Way, page - 1);
     const int count = view.Sura.Book->Count();
     if (page > count)
-        throw Error(QStringLiteral("sura %1 has %2 page%3, not %4").arg(session->Sura).arg(count).arg(count == 1 ? "" : "s").arg(page));
+        throw Error(QStringLiteral("sura %1 has %2 page%3, not %4").arg(sura).arg(count).arg(count == 1 ? "" : "s").arg(page));
     return session;
 }
 

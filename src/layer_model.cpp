@@ -1,1 +1,0 @@
-// Anchor of the lumora_model library.

@@ -1,0 +1,83 @@
+#include "render/PageSession.h"
+
+#include "app/StartupCheck.h"
+#include "app/Themes.h"
+#include "document/DataFolder.h"
+#include "document/FontRegistry.h"
+#include "document/FontTable.h"
+#include "foundation/Error.h"
+
+#include <QFileInfo>
+
+namespace lumora {
+
+TPageSession::TPageSession()
+{
+    View.Archive = &Archive;
+}
+
+void TPageSession::SetDataFolder(const QString &dataFolder)
+{
+    View.DataFolder = dataFolder;
+}
+
+bool TPageSession::WayInstalled(int way) const
+{
+    return QFileInfo(WayArchiveName(way, DataFolder())).isFile();
+}
+
+void TPageSession::OpenWay(int way)
+{
+    const QString name = WayArchiveName(way, DataFolder());
+    if (name != OpenArchiveName) {
+        // Tried on its own first, so that a way that cannot be opened leaves
+        // the open one as it was.
+        TArchive trial(Archive.password());
+        trial.setFileName(name);
+        OpenWayArchive(Archive, OpenArchiveName, way, DataFolder());
+        m_openWay = way;
+    }
+    if (!m_layoutLoaded)
+        loadLayout();
+}
+
+void TPageSession::loadLayout()
+{
+    Layouts.LoadLayout(Archive);
+    ApplyThemeColours(Layouts.Layout, Layouts.DefaultLayout, Theme);
+    ApplySettingsBits(Layouts.Layout, SettingsBits);
+    m_layoutLoaded = true;
+}
+
+int StartPageSession(TPageSession &session, const TSessionStart &start)
+{
+    RegisterFontFolder(start.FontsFolder);
+    InstallFontSubstitutions();
+    if (start.FontMissing)
+        for (const QString &family : RequiredFonts())
+            if (!FontInstalled(family))
+                start.FontMissing(family);
+    const int flags = RunStartupCheck(start.DataFolder, [](const QString &family) { return FontInstalled(family); });
+
+    session.SetDataFolder(start.DataFolder);
+    session.SetPassword(start.Password);
+    session.Theme = start.Theme;
+    session.SettingsBits = start.SettingsBits;
+    session.View.ReportMessage = start.Report;
+    session.View.SetScreen(start.ScreenPixels, start.DevicePixelRatio, start.ScreenDpiX);
+
+    if (start.NeedsDefaultArchive && (flags & MissingDefaultArchive))
+        return flags;
+    try {
+        session.OpenWay(start.Way);
+    } catch (const Error &error) {
+        if (start.FallbackWay == 0 || start.FallbackWay == start.Way)
+            throw;
+        if (start.Report)
+            start.Report(error.message());
+        session.OpenWay(start.FallbackWay);
+    }
+    return flags;
+}
+
+} // namespace lumora
