@@ -11,6 +11,7 @@
 #include "document/SignGlyph.h"
 
 #include <QFontMetricsF>
+#include <QRawFont>
 
 #include <algorithm>
 #include <cmath>
@@ -116,8 +117,9 @@ private:
     QColor paint(TColor color) const { return ToQColor(color, m_context.Resolver); }
     QString wide(const QByteArray &text) const { return m_context.Glyphs.Wide(text); }
     TColor paletteEntry(int index) const;
-    // What lies under a text drawn at (x, y): the last area filled at that
-    // point, else the backdrop under the text's box, else the page.
+    // What lies under a text drawn at (x, y): the last area filled under the
+    // centre of its glyphs (or under (x, y) without them), else the backdrop
+    // under them, else the page.
     TColor backgroundAt(int64_t x, int64_t y, const TShapedText *shaped = nullptr) const;
     TColor readable(TColor color, TColor background);
 
@@ -201,16 +203,26 @@ void PageDrawing::fill(int64_t left, int64_t top, int64_t right, int64_t bottom,
 
 TColor PageDrawing::backgroundAt(int64_t x, int64_t y, const TShapedText *shaped) const
 {
+    // The ink of the glyphs drawn at (x, y): its centre is what they lie on.
+    QRectF box;
+    if (shaped) {
+        for (const QGlyphRun &run : shaped->Runs) {
+            const QRawFont font = run.rawFont();
+            const QList<quint32> glyphs = run.glyphIndexes();
+            const QList<QPointF> positions = run.positions();
+            for (qsizetype i = 0; i < glyphs.size() && i < positions.size(); ++i)
+                box |= font.boundingRect(glyphs[i]).translated(positions[i]);
+        }
+        box.translate(double(x), double(y));
+    }
+    const QPointF probe = box.isEmpty() ? QPointF(double(x), double(y)) : box.center();
     for (auto area = m_filled.rbegin(); area != m_filled.rend(); ++area) {
         const TRect &r = area->Rect;
-        if (x >= r.Left && x < r.Right && y >= r.Top && y < r.Bottom)
+        if (probe.x() >= r.Left && probe.x() < r.Right && probe.y() >= r.Top && probe.y() < r.Bottom)
             return area->Color;
     }
-    if (m_context.Backdrop && shaped) {
-        QRectF box;
-        for (const QGlyphRun &run : shaped->Runs)
-            box |= run.boundingRect();
-        if (const std::optional<TColor> backdrop = m_context.Backdrop(box.translated(double(x), double(y)).toAlignedRect()))
+    if (m_context.Backdrop && !box.isEmpty()) {
+        if (const std::optional<TColor> backdrop = m_context.Backdrop(box.toAlignedRect()))
             return *backdrop;
     }
     return m_layout.PageColor;

@@ -62,6 +62,13 @@ std::optional<QColor> MostCommonColour(const QImage &image, const QRect &rect)
     return QColor(best);
 }
 
+// Whether a filled area covers a point: its left and top edges do, its right
+// and bottom ones belong to what lies beyond.
+bool Covers(const QRectF &area, QPointF point)
+{
+    return point.x() >= area.left() && point.x() < area.right() && point.y() >= area.top() && point.y() < area.bottom();
+}
+
 QFont FontOf(const DrawCall &call)
 {
     QFont font(call.family);
@@ -194,8 +201,9 @@ TEST_P(PageReadability, EveryTextAndMarkContrastsWithWhatItLiesOn)
                     ornament.reset();
                     what = QStringLiteral("verse number ") + call.text;
                 } else {
+                    const QPointF centre = InkOf(call).center();
                     for (const DrawCall &fill : fills)
-                        if (fill.rect.contains(call.position))
+                        if (Covers(fill.rect, centre))
                             background = fill.colour;
                     if (background == page)
                         background = view.Backdrop(InkOf(call)).value_or(page);

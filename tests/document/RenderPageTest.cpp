@@ -483,7 +483,7 @@ TEST_P(Readable, OnWhatLiesUnder)
     const ReadableCase &c = GetParam();
     RenderFixture fixture(3);
     c.setUp(fixture.layout);
-    TWordParams inVerse = WordAt(300, 0, 40), outside = WordAt(150, 1, 40);
+    TWordParams inVerse = WordAt(220, 0, 120), outside = WordAt(150, 1, 120); // as wide as their texts
     inVerse.VerseNumber = 7;
     fixture.Add(0, "inverse", inVerse);
     fixture.Add(0, "+", VerseEnd());
