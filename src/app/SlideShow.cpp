@@ -644,7 +644,8 @@ void TSlideFrm::GoToHizb()
         OpenWayArchive(Archive, OpenArchiveName, Selection.way, DataFolder());
         OpenSuraNumber(target.Sura, 0);
     }
-    ShowVerse(target.Verse, true);
+    // The hizb begins where its first verse begins: the first page showing it.
+    ShowVerse(target.Verse, false);
     EnablePageCommands(true);
 }
 

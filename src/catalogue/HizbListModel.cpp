@@ -10,7 +10,7 @@ void HizbListModel::SetSchool(int school)
 
 HizbItemTexts HizbListModel::ItemTexts(int item) const
 {
-    const HizbPosition position = HizbStart(item + 1, column_);
+    const HizbPosition position = HizbFirstVerse(item + 1, column_);
     HizbItemTexts texts;
     texts.number = QString::asprintf("%3d", item + 1);
     texts.suraName = SuraName(position.sura);

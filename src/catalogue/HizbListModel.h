@@ -15,8 +15,9 @@
 
 namespace lumora {
 
-// The three texts of a hizb item: its number "%3d", the name of the sura of the
-// shown position (code page 1256) and the verse "(%d)".
+// The three texts of a hizb item: its number "%3d", the name of the sura of
+// the hizb's first verse in the column shown (code page 1256) and that verse
+// "(%d)".
 struct HizbItemTexts {
     QString number;
     QByteArray suraName;

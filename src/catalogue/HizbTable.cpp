@@ -16,7 +16,7 @@ struct HizbRow {
     HizbPosition second; // reading 1
 };
 
-// Row h - 1 is hizb h.
+// Row h - 1 is hizb h: 1:1 for hizb 1, then the last verse of the hizb before.
 constexpr std::array<HizbRow, HizbCount> HizbRows = {{
     {{1, 1}, {1, 1}}, // 1
     {{2, 74}, {2, 74}}, // 2
@@ -93,10 +93,21 @@ const HizbRow &hizbRow(int hizb)
 
 } // namespace
 
-HizbPosition HizbStart(int hizb, HizbColumn column)
+HizbPosition HizbRowPosition(int hizb, HizbColumn column)
 {
     const HizbRow &row = hizbRow(hizb);
     return column == HizbColumn::Second ? row.second : row.first;
+}
+
+HizbPosition HizbFirstVerse(int hizb, HizbColumn column)
+{
+    const HizbPosition row = HizbRowPosition(hizb, column);
+    if (hizb == 1)
+        return row;
+    const int school = column == HizbColumn::Second ? SecondColumnSchool : StandardSchool;
+    if (row.verse == SuraVerseCount(row.sura, school) && row.sura < SuraCount)
+        return {row.sura + 1, 1};
+    return {row.sura, row.verse + 1};
 }
 
 HizbColumn HizbColumnOfReading(int reading)
@@ -106,12 +117,7 @@ HizbColumn HizbColumnOfReading(int reading)
 
 HizbPosition HizbTarget(int hizb, int reading)
 {
-    const HizbColumn column = HizbColumnOfReading(reading);
-    const HizbPosition start = HizbStart(hizb, column);
-    const int school = column == HizbColumn::Second ? SecondColumnSchool : StandardSchool;
-    if (start.verse == SuraVerseCount(start.sura, school) && start.sura < SuraCount)
-        return {start.sura + 1, 1};
-    return start;
+    return HizbFirstVerse(hizb, HizbColumnOfReading(reading));
 }
 
 HizbColumn HizbColumnForSchool(int school, HizbColumn current)

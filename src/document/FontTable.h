@@ -25,8 +25,13 @@ inline const QString NaskhC3FontName = QStringLiteral("VLM Naskh Special Quran C
 
 // Fixed sizes in points.
 constexpr int FrameFontSize = 27;
-constexpr int FooterNumberFontSize = 8;    // page and sura numbers of the footer
-constexpr int FooterSuraNameFontSize = 12; // sura name of the footer
+// The footer: page and sura numbers, and the sura name. Designed at 8 and 12
+// points, which leaves 8-pixel digits on a 1080-line screen; drawn at twice
+// the design (its places to the frame spread as much), the numbers are 11
+// pixels high there. The name keeps the size of the numbers.
+constexpr int FooterDesignScale = 2;
+constexpr int FooterNumberFontSize = 8 * FooterDesignScale;
+constexpr int FooterSuraNameFontSize = FooterNumberFontSize;
 constexpr int FooterMeasureFontSize = 8;   // the footer height is the height of FooterMeasureText in it
 inline const QString FooterMeasureText = QStringLiteral("0");
 
@@ -34,6 +39,11 @@ inline const QString FooterMeasureText = QStringLiteral("0");
 constexpr double MarkerSizeRatio = 0.76079136690647482016;
 constexpr double SignSizeRatio = 0.6222222222222222222;
 constexpr double OrnamentalBasmalaRatio = 2.7;
+
+// The verse number beside a simple bullet: in the footer's font, whose
+// digits are of text size (the page font's verse-number digits are made to
+// fit inside the ornament and are too small alone).
+inline const QString BulletNumberFontName = FooterFontName;
 
 // Verse-end glyphs of the page font.
 constexpr char VerseEndOrnamentGlyph = ';';

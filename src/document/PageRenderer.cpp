@@ -9,7 +9,11 @@
 #include "document/FramePainter.h"
 #include "document/SignGlyph.h"
 
+#include <QFontMetricsF>
+#include <QRawFont>
+
 #include <algorithm>
+#include <cmath>
 #include <array>
 #include <limits>
 #include <map>
@@ -37,6 +41,7 @@ constexpr TColor ShadedWordColor = 15920601; // red 217, green 237, blue 242
 constexpr TColor SilverColor = RgbColor(192, 192, 192);
 constexpr int ButtonFaceSystemIndex = 15;
 constexpr int ButtonShadowSystemIndex = 16;
+constexpr char16_t ArabicIndicZero = 0x0660;
 constexpr int PageColorSignCode = 73; // drawn in the page colour, over what it hides
 
 const QString TitleWord = QString::fromUtf8("سورة");
@@ -111,8 +116,9 @@ private:
     QColor paint(TColor color) const { return ToQColor(color, m_context.Resolver); }
     QString wide(const QByteArray &text) const { return m_context.Glyphs.Wide(text); }
     TColor paletteEntry(int index) const;
-    // What lies under a text drawn at (x, y): the last area filled at that
-    // point, else the backdrop under the text's box, else the page.
+    // What lies under a text drawn at (x, y): the last area filled under the
+    // centre of its glyphs (or under (x, y) without them), else the backdrop
+    // under them, else the page.
     TColor backgroundAt(int64_t x, int64_t y, const TShapedText *shaped = nullptr) const;
     TColor readable(TColor color, TColor background);
 
@@ -125,9 +131,12 @@ private:
     void DrawWordBox(const TWordParams &r, BoxKind kind, Qt::PenStyle style, TColor color);
     void DrawSigns(int64_t x, int64_t y, const TWordParams &r, TColor wordColor);
     void DrawVerseMarkerText(int64_t x, int64_t y, const TWordParams &r);
+    void DrawBulletNumber(int64_t x, int64_t baseline, const TWordParams &r);
     void DrawVerseMarkerPicture(int64_t x, int64_t y, const TWordParams &r);
     void DrawTitleLine(const QByteArray &name);
     void DrawBasmala(const QByteArray &text);
+    int OrnamentalBasmalaSizeForLine(const QString &ornament, int designSize) const;
+    QRectF basmalaRoom() const;
 
     TPage &m_page;
     TBook &m_book;
@@ -193,16 +202,26 @@ void PageDrawing::fill(int64_t left, int64_t top, int64_t right, int64_t bottom,
 
 TColor PageDrawing::backgroundAt(int64_t x, int64_t y, const TShapedText *shaped) const
 {
+    // The ink of the glyphs drawn at (x, y): its centre is what they lie on.
+    QRectF box;
+    if (shaped) {
+        for (const QGlyphRun &run : shaped->Runs) {
+            const QRawFont font = run.rawFont();
+            const QList<quint32> glyphs = run.glyphIndexes();
+            const QList<QPointF> positions = run.positions();
+            for (qsizetype i = 0; i < glyphs.size() && i < positions.size(); ++i)
+                box |= font.boundingRect(glyphs[i]).translated(positions[i]);
+        }
+        box.translate(double(x), double(y));
+    }
+    const QPointF probe = box.isEmpty() ? QPointF(double(x), double(y)) : box.center();
     for (auto area = m_filled.rbegin(); area != m_filled.rend(); ++area) {
         const TRect &r = area->Rect;
-        if (x >= r.Left && x < r.Right && y >= r.Top && y < r.Bottom)
+        if (probe.x() >= r.Left && probe.x() < r.Right && probe.y() >= r.Top && probe.y() < r.Bottom)
             return area->Color;
     }
-    if (m_context.Backdrop && shaped) {
-        QRectF box;
-        for (const QGlyphRun &run : shaped->Runs)
-            box |= run.boundingRect();
-        if (const std::optional<TColor> backdrop = m_context.Backdrop(box.translated(double(x), double(y)).toAlignedRect()))
+    if (m_context.Backdrop && !box.isEmpty()) {
+        if (const std::optional<TColor> backdrop = m_context.Backdrop(box.toAlignedRect()))
             return *backdrop;
     }
     return m_layout.PageColor;
@@ -304,13 +323,16 @@ void PageDrawing::DrawFooter()
     m_color = m_layout.TextColor;
     m_family = FooterFontName;
     m_size = FooterNumberFontSize;
-    const int64_t y = int64_t(m_book.VStripHeight) - m_book.FrameOverhangY + m_book.FooterTextHeight - FrameTile;
-    const int64_t a = m_book.FrameOverhangX;
-    text(-a - FrameTile, y, QStringLiteral("%1/%2").arg(m_page.PageNumber).arg(m_book.Count()));
-    text(4 - a, y, QStringLiteral("%1. ").arg(m_layout.SuraNumber));
+    // Below the frame by the footer height, from the frame's left edge: the
+    // design's distances, grown with the footer's size.
+    const int64_t frameBottom = int64_t(m_book.VStripHeight) - m_book.FrameOverhangY - FrameTile;
+    const int64_t y = frameBottom + int64_t(m_book.FooterTextHeight) * FooterDesignScale;
+    const int64_t left = -int64_t(m_book.FrameOverhangX) - FrameTile;
+    text(left, y, QStringLiteral("%1/%2").arg(m_page.PageNumber).arg(m_book.Count()));
+    text(left + (FrameTile + 4) * FooterDesignScale, y, QStringLiteral("%1. ").arg(m_layout.SuraNumber));
     m_size = FooterSuraNameFontSize;
     if (!m_context.FooterSuraName.isEmpty())
-        text(34 - a, y, wide(m_context.FooterSuraName));
+        text(left + (FrameTile + 34) * FooterDesignScale, y, wide(m_context.FooterSuraName));
 
     m_family = savedFamily;
     m_size = savedSize;
@@ -513,13 +535,12 @@ void PageDrawing::DrawVerseMarkerText(int64_t x, int64_t y, const TWordParams &r
     const bool ornament = m_layout.VerseMarkerMode == 2;
     const bool highlighted = m_layout.ShowHighlightedWords && (r.Flags & HighlightedWordFlag);
 
-    // The shape the verse number sits on: the bullet, or the ornament and its overlays.
+    // The ornament and its overlays: what the verse number sits on.
     TColor disc = m_layout.PageColor;
     if (ornament) {
         if (m_layout.SimpleBullet) {
             m_color = SystemColor(ButtonShadowSystemIndex);
             textAsIs(x + dx, y + dy, QString(QChar(SimpleBulletGlyph)));
-            disc = m_color;
         } else {
             TColor c = m_layout.MarkerColor;
             if (highlighted)
@@ -549,7 +570,9 @@ void PageDrawing::DrawVerseMarkerText(int64_t x, int64_t y, const TWordParams &r
         m_color = m_layout.MarkerTextColor;
         text(x + dx, y + dy, wide(m_verseEndText));
     }
-    if (ornament) {
+    if (ornament && m_layout.SimpleBullet) {
+        DrawBulletNumber(x, y + dy, r);
+    } else if (ornament) {
         QString number = wide(r.VerseNumberText.text());
         int numberWidth = r.NumberWidths & 0xFF;
         if (m_layout.UseWesternDigits) {
@@ -559,6 +582,24 @@ void PageDrawing::DrawVerseMarkerText(int64_t x, int64_t y, const TWordParams &r
         m_color = m_layout.VerseNumberColor;
         textOn(x + (int64_t(m_layout.MarkerWidth) - numberWidth) / 2, y + dy, number, disc);
     }
+}
+
+// Without the ornament the verse number stands alone by its bullet: in text-
+// sized digits (Arabic-Indic, or western with UseWesternDigits), centred on
+// the marker's place.
+void PageDrawing::DrawBulletNumber(int64_t x, int64_t baseline, const TWordParams &r)
+{
+    QString number = QString::number(r.VerseNumber);
+    if (!m_layout.UseWesternDigits) {
+        for (QChar &digit : number)
+            digit = QChar(char16_t(ArabicIndicZero + digit.digitValue()));
+    }
+    const QString savedFamily = m_family;
+    m_family = BulletNumberFontName;
+    const int64_t width = std::lround(QFontMetricsF(CanvasFont(m_family, m_size)).horizontalAdvance(number));
+    m_color = m_layout.VerseNumberColor;
+    text(x + (int64_t(m_layout.MarkerWidth) - width) / 2, baseline, number);
+    m_family = savedFamily;
 }
 
 void PageDrawing::DrawVerseMarkerPicture(int64_t x, int64_t y, const TWordParams &r)
@@ -610,15 +651,61 @@ void PageDrawing::DrawBasmala(const QByteArray &basmala)
     const int64_t y = m_book.HeaderBandHeight() + RoundToInt(m_layout.LineAbove * 0.2L);
     const QString savedFamily = m_family;
     const int savedSize = m_size;
+    QPointF at((int64_t(m_layout.PageWidth) - m_layout.BasmalaWidth) / 2, y + m_layout.BasmalaOffsetY);
     QString string = wide(basmala);
     if (m_layout.OrnamentalBasmala) {
         m_family = OrnamentalBasmalaFontName;
-        m_size = OrnamentalBasmalaSize(m_size);
         string = SymbolText(m_layout.BasmalaGlyphs.text());
+        const int designSize = OrnamentalBasmalaSize(m_size);
+        m_size = OrnamentalBasmalaSizeForLine(string, designSize);
+        if (m_size != designSize) {
+            // Grown about the centre of its ink across, and set in the middle of its room.
+            const QRectF design = QFontMetricsF(CanvasFont(m_family, designSize)).tightBoundingRect(string);
+            const QRectF grown = QFontMetricsF(CanvasFont(m_family, m_size)).tightBoundingRect(string);
+            at.rx() += design.center().x() - grown.center().x();
+            at.ry() = basmalaRoom().center().y() - grown.center().y();
+        }
     }
-    text((int64_t(m_layout.PageWidth) - m_layout.BasmalaWidth) / 2, y + m_layout.BasmalaOffsetY, string);
+    text(std::lround(at.x()), std::lround(at.y()), string);
     m_family = savedFamily;
     m_size = savedSize;
+}
+
+// The ornamental basmala fills its line as a text line does: its ink at least
+// as tall as a line box (LineAbove + LineBelow). It grows from the design size
+// no further than the text block is wide and the room between the title band
+// and the next line's box is high.
+int PageDrawing::OrnamentalBasmalaSizeForLine(const QString &ornament, int designSize) const
+{
+    const QRectF design = QFontMetricsF(CanvasFont(OrnamentalBasmalaFontName, designSize)).tightBoundingRect(ornament);
+    const double lineBox = int64_t(m_layout.LineAbove) + m_layout.LineBelow;
+    if (design.height() <= 0 || design.width() <= 0 || design.height() >= lineBox)
+        return designSize;
+    double grow = lineBox / design.height();
+    const double blockWidth = int64_t(m_layout.RightGuide) - m_layout.LeftGuide;
+    if (blockWidth > 0)
+        grow = std::min(grow, blockWidth / design.width());
+    const QRectF room = basmalaRoom();
+    if (room.height() > 0)
+        grow = std::min(grow, room.height() / design.height());
+    // The largest whole size within those bounds.
+    int size = std::max(designSize, int(std::floor(designSize * grow)));
+    while (size > designSize) {
+        const QRectF ink = QFontMetricsF(CanvasFont(OrnamentalBasmalaFontName, size)).tightBoundingRect(ornament);
+        if ((blockWidth <= 0 || ink.width() <= blockWidth) && (room.height() <= 0 || ink.height() <= room.height()))
+            break;
+        --size;
+    }
+    return size;
+}
+
+// Between the bottom of the title band and the top of the box of the line
+// after the basmala's, across the text block.
+QRectF PageDrawing::basmalaRoom() const
+{
+    const double top = m_book.HeaderBandHeight();
+    const double bottom = int64_t(m_layout.Ascent) + 2 * int64_t(m_layout.LinePitch) - m_layout.LineAbove;
+    return QRectF(QPointF(m_layout.LeftGuide, top), QPointF(m_layout.RightGuide, bottom));
 }
 
 // Restores what drawing a page changes on it, also when the drawing fails.

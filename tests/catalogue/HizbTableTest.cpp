@@ -28,13 +28,15 @@ TEST(HizbTable, Targets)
     };
     const Case cases[] = {
         {1, 5, {1, 1}},
+        {5, 5, {2, 253}},  // row (2, 252) ends hizb 4: hizb 5 begins with «تلك الرسل»
+        {5, 1, {2, 251}},  // the same verse in reading 1's numbering
         {16, 5, {7, 1}},   // (6, 165): sura 6 has 165 verses
-        {16, 1, {7, 3}},   // the second position is the target itself
+        {16, 1, {7, 4}},   // (7, 3) in reading 1's numbering
         {16, 10, {7, 1}},  // every reading but 1 uses the first position
-        {2, 5, {2, 74}},
-        {2, 1, {2, 74}},
-        {3, 5, {2, 141}},
-        {3, 1, {2, 140}},
+        {2, 5, {2, 75}},
+        {2, 1, {2, 75}},
+        {3, 5, {2, 142}},
+        {3, 1, {2, 141}},
         {29, 5, {17, 1}},  // (16, 128) in both numberings
         {29, 1, {17, 1}},
         {60, 5, {87, 1}},
@@ -64,11 +66,15 @@ TEST(HizbTable, TargetsAdvanceFromHizbToHizb)
     }
 }
 
-TEST(HizbTable, PositionsShownInTheList)
+TEST(HizbTable, RowsAndFirstVersesByColumn)
 {
-    EXPECT_EQ(HizbStart(3, HizbColumn::First), (HizbPosition{2, 141}));
-    EXPECT_EQ(HizbStart(3, HizbColumn::Second), (HizbPosition{2, 140}));
-    EXPECT_EQ(HizbStart(16, HizbColumn::Second), (HizbPosition{7, 3}));
+    EXPECT_EQ(HizbRowPosition(3, HizbColumn::First), (HizbPosition{2, 141}));
+    EXPECT_EQ(HizbRowPosition(3, HizbColumn::Second), (HizbPosition{2, 140}));
+    EXPECT_EQ(HizbRowPosition(16, HizbColumn::Second), (HizbPosition{7, 3}));
+    EXPECT_EQ(HizbFirstVerse(3, HizbColumn::First), (HizbPosition{2, 142}));
+    EXPECT_EQ(HizbFirstVerse(16, HizbColumn::First), (HizbPosition{7, 1}));
+    EXPECT_EQ(HizbFirstVerse(16, HizbColumn::Second), (HizbPosition{7, 4}));
+    EXPECT_EQ(HizbFirstVerse(1, HizbColumn::Second), (HizbPosition{1, 1}));
     EXPECT_EQ(HizbColumnOfReading(1), HizbColumn::Second);
     EXPECT_EQ(HizbColumnOfReading(5), HizbColumn::First);
 }
@@ -90,5 +96,6 @@ TEST(HizbTable, HizbOutOfRangeIsAnError)
 {
     for (int hizb : {0, -1, 61})
         EXPECT_THROW(HizbTarget(hizb, 5), Error) << "hizb " << hizb;
-    EXPECT_THROW(HizbStart(61, HizbColumn::Second), Error);
+    EXPECT_THROW(HizbRowPosition(61, HizbColumn::Second), Error);
+    EXPECT_THROW(HizbFirstVerse(0, HizbColumn::First), Error);
 }

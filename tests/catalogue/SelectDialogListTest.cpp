@@ -36,12 +36,14 @@ TEST(SelectDialogList, ItemTextsFollowTheShownPositions)
         const char *verse;
     };
     const Case cases[] = {
+        // Each item shows the first verse of its hizb.
         {4, 0, "  1", "الفاتحة", "(1)"},
-        {4, 2, "  3", "البقرة", "(141)"},
-        {3, 2, "  3", "البقرة", "(140)"},
-        {4, 15, " 16", "الأنعام", "(165)"},
-        {3, 15, " 16", "الأعراف", "(3)"},
-        {4, 59, " 60", "الطارق", "(17)"},
+        {4, 2, "  3", "البقرة", "(142)"},
+        {3, 2, "  3", "البقرة", "(141)"},
+        {4, 4, "  5", "البقرة", "(253)"},
+        {4, 15, " 16", "الأعراف", "(1)"}, // after the last verse of sura 6
+        {3, 15, " 16", "الأعراف", "(4)"},
+        {4, 59, " 60", "الأعلى", "(1)"},
     };
     for (const Case &c : cases) {
         HizbListModel list;

@@ -7,9 +7,11 @@
 #include "foundation/CodePage.h"
 #include "foundation/Error.h"
 #include "catalogue/SuraCatalogue.h"
+#include "document/ColorContrast.h"
 #include "document/FontTable.h"
 #include "document/FramePainter.h"
 
+#include <QFontMetricsF>
 #include <gtest/gtest.h>
 
 #include <limits>
@@ -32,11 +34,15 @@ TWordParams VerseEnd(uint8_t flags = 0)
     return record;
 }
 
+const QString Number = AnsiToWide("\xE2\xE7");
+const QString BulletNumber = QString::fromUtf8("١٢"); // verse 12 in Arabic-Indic digits
+
+// The texts drawn, but the footer's (the bullet number shares its font).
 std::vector<QString> TextsOf(const DrawLog &device)
 {
     std::vector<QString> texts;
     for (const DrawCall &call : device.Texts())
-        if (call.family != FooterFontName)
+        if (call.family != FooterFontName || call.text == BulletNumber)
             texts.push_back(call.text);
     return texts;
 }
@@ -48,14 +54,12 @@ struct MarkerFormCase {
     std::vector<QString> texts; // in drawing order
 };
 
-const QString Number = AnsiToWide("\xE2\xE7");
-
 const MarkerFormCase MarkerFormCases[] = {
     {"mode 0 draws the verse-end text", 0, false, {"+"}},
     {"mode 0 with simple bullets draws nothing", 0, true, {}},
     {"mode 1 plays the empty marker picture", 1, false, {}},
     {"mode 2 draws ornament, frame text and number", 2, false, {";", "+", Number}},
-    {"mode 2 with simple bullets draws bullet and number", 2, true, {">", Number}},
+    {"mode 2 with simple bullets draws bullet and number", 2, true, {">", BulletNumber}},
     {"another mode draws nothing", 3, false, {}},
 };
 
@@ -158,6 +162,30 @@ TEST(MarkerDrawing, SimpleBulletIsDrawnInTheButtonShadowColour)
     const auto bullet = fixture.Draw().Texts(QStringLiteral(">"));
     ASSERT_EQ(bullet.size(), 1u);
     EXPECT_EQ(bullet[0].colour, QColor(160, 160, 160));
+}
+
+// Beside a simple bullet the verse number stands alone: the page font's
+// verse-number digits, made for the inside of the ornament, would be a few
+// pixels high; it is written in the text-sized digits of the footer's font.
+TEST(MarkerDrawing, BulletNumberIsWrittenInTextSizedDigitsCentredInTheMarker)
+{
+    for (const bool western : {false, true}) {
+        SCOPED_TRACE(western);
+        RenderFixture fixture;
+        fixture.layout.SimpleBullet = 1;
+        fixture.layout.UseWesternDigits = western;
+        fixture.book->MarkerGlyphDY = -3;
+        fixture.Add(1, "+", VerseEnd());
+        const QString digits = western ? QStringLiteral("12") : BulletNumber;
+        const auto number = fixture.Draw().Texts(digits);
+        ASSERT_EQ(number.size(), 1u);
+        EXPECT_EQ(number[0].family, FooterFontName);
+        EXPECT_EQ(number[0].pixelSize, CanvasPixelSize(MarkerSize(24)));
+        EXPECT_EQ(number[0].colour, Painted(fixture.layout.VerseNumberColor));
+        const QFontMetricsF metrics(CanvasFont(FooterFontName, MarkerSize(24)));
+        EXPECT_NEAR(number[0].position.x(), 100 + (30 - metrics.horizontalAdvance(digits)) / 2, 1.0);
+        EXPECT_EQ(number[0].position.y(), 90 - 3);
+    }
 }
 
 // ------------------------------------------------------------- title line
@@ -357,15 +385,18 @@ TEST(Footer, ShowsPageOfPagesSuraNumberAndNameBelowTheFrame)
     PrepareFrame(*fixture.book, fixture.layout, fixture.decorations, fixture.glyphs);
     const auto footer = fixture.Draw().Texts([](const DrawCall &call) { return call.family == FooterFontName; });
     ASSERT_EQ(footer.size(), 3u);
-    const int a = 16, y = 684 - 6 + 11 - 36;
+    // At twice the design's 8 points, the design's places spread as much:
+    // the baseline twice the footer height below the frame's bottom edge, the
+    // texts 0, 2 x 40 and 2 x 70 from its left edge.
+    const int a = 16, frameBottom = 684 - 6 - 36, y = frameBottom + 2 * 11, left = -a - 36;
     EXPECT_EQ(footer[0].text, QStringLiteral("1/2"));
-    EXPECT_EQ(footer[0].position, QPointF(-a - 36, y));
+    EXPECT_EQ(footer[0].position, QPointF(left, y));
     EXPECT_EQ(footer[1].text, QStringLiteral("2. "));
-    EXPECT_EQ(footer[1].position, QPointF(4 - a, y));
+    EXPECT_EQ(footer[1].position, QPointF(left + 80, y));
     EXPECT_EQ(footer[2].text, AnsiToWide(SuraName(2)));
-    EXPECT_EQ(footer[2].position, QPointF(34 - a, y));
-    EXPECT_EQ(footer[0].pixelSize, CanvasPixelSize(8));
-    EXPECT_EQ(footer[2].pixelSize, CanvasPixelSize(12));
+    EXPECT_EQ(footer[2].position, QPointF(left + 140, y));
+    EXPECT_EQ(footer[0].pixelSize, CanvasPixelSize(16));
+    EXPECT_EQ(footer[2].pixelSize, CanvasPixelSize(16));
     EXPECT_EQ(footer[0].colour, Painted(fixture.layout.TextColor));
 }
 
@@ -422,6 +453,73 @@ TEST(Highlights, NothingIsFilledWithoutAVerseOrBookmark)
     EXPECT_TRUE(fixture.Draw().OfKind(DrawCall::Fill).empty());
     EXPECT_TRUE(fixture.page->BookmarkRects.empty());
 }
+
+// ---------------------------------------------------- readable everywhere
+
+// Each colour is drawn as it is where it reads on what lies under it, and in
+// the nearest readable shade of its hue where it does not: the band (3:1 to the
+// page), words on the band, verse numbers on their ornament, and text on the
+// page itself (4.5:1).
+struct ReadableCase {
+    const char *name;
+    void (*setUp)(TLayoutParams &);
+    bool changed; // whether the colour drawn differs from the layout's
+};
+
+const ReadableCase ReadableCases[] = {
+    {"readable colours are drawn as they are", [](TLayoutParams &) {}, false},
+    {"a dark band makes the words on it light",
+     [](TLayoutParams &l) { l.VerseHighlightColor = Colour(20, 20, 90); }, true},
+    {"a pale band is darkened to stand out from the page",
+     [](TLayoutParams &l) { l.VerseHighlightColor = Colour(250, 250, 235); }, true},
+    {"a dark ornament makes its number light", [](TLayoutParams &l) { l.MarkerColor = Colour(30, 10, 10); }, true},
+    {"pale text on a pale page is darkened", [](TLayoutParams &l) { l.TextColor = Colour(245, 240, 200); }, true},
+};
+
+class Readable : public ::testing::TestWithParam<ReadableCase> {};
+
+TEST_P(Readable, OnWhatLiesUnder)
+{
+    const ReadableCase &c = GetParam();
+    RenderFixture fixture(3);
+    c.setUp(fixture.layout);
+    TWordParams inVerse = WordAt(220, 0, 120), outside = WordAt(150, 1, 120); // as wide as their texts
+    inVerse.VerseNumber = 7;
+    fixture.Add(0, "inverse", inVerse);
+    fixture.Add(0, "+", VerseEnd());
+    fixture.Add(1, "outside", outside);
+    fixture.page->HighlightVerse = 7;
+    const DrawLog device = fixture.Draw();
+    const TLayoutParams &l = fixture.layout;
+    const auto ratio = [](QColor a, QColor b) {
+        return ContrastRatio(RgbColor(a.red(), a.green(), a.blue()), RgbColor(b.red(), b.green(), b.blue()));
+    };
+
+    const auto fills = device.OfKind(DrawCall::Fill);
+    ASSERT_EQ(fills.size(), 1u);
+    const QColor page = Painted(l.PageColor);
+    const QColor band = fills[0].colour;
+    EXPECT_GE(ratio(band, page), BandContrast);
+    const auto word = device.Texts(QStringLiteral("inverse"));
+    const auto other = device.Texts(QStringLiteral("outside"));
+    const auto ornament = device.Texts(QStringLiteral(";"));
+    const auto number = device.Texts(Number);
+    ASSERT_EQ(word.size(), 1u);
+    ASSERT_EQ(other.size(), 1u);
+    ASSERT_EQ(ornament.size(), 1u);
+    ASSERT_EQ(number.size(), 1u);
+    EXPECT_GE(ratio(word[0].colour, band), TextContrast);
+    EXPECT_GE(ratio(other[0].colour, page), TextContrast);
+    EXPECT_EQ(ornament[0].colour, Painted(l.MarkerColor)); // the ornament itself is what others lie on
+    EXPECT_GE(ratio(number[0].colour, ornament[0].colour), TextContrast);
+
+    const bool drawnAsIs = band == Painted(l.VerseHighlightColor) && word[0].colour == Painted(l.TextColor)
+                           && other[0].colour == Painted(l.TextColor)
+                           && number[0].colour == Painted(l.VerseNumberColor);
+    EXPECT_EQ(!drawnAsIs, c.changed);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, Readable, ::testing::ValuesIn(ReadableCases), CaseName<ReadableCase>);
 
 // ------------------------------------------------------------- glyph cache
 

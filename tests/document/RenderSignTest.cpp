@@ -140,5 +140,55 @@ TEST(SignDrawing, CodesZeroToTwoDrawTheEmptyGlyph)
     EXPECT_EQ(glyphs[0].text, QString(QChar(0xF000)));
 }
 
+// In the printed coloured Mushaf a word coloured by an intonation rule takes
+// the colour with all its marks: the punctuation class (madda, sukun, small
+// waw and yeh, hamza, small alef, open tanween, wasla...) follows the word;
+// pause signs, points and the codes with a colour of their own keep theirs.
+struct WordMarkCase {
+    const char *name;
+    int code;
+    bool rules;              // ShowTajweedRules
+    int8_t colourIndex;      // of the word
+    TColor (*colour)(const TLayoutParams &);
+};
+
+TColor ruleColour(const TLayoutParams &l) { return RuleColour(l); }
+
+const WordMarkCase WordMarkCases[] = {
+    {"madda of a rule word", 9, true, RuleIndex, ruleColour},
+    {"sukun of a rule word", 18, true, RuleIndex, ruleColour},
+    {"small waw of a rule word", 69, true, RuleIndex, ruleColour},
+    {"open tanween of a rule word", 34, true, RuleIndex, ruleColour},
+    {"wasla of a rule word", 39, true, RuleIndex, ruleColour},
+    {"madda of a plain word", 9, true, -6, signColor2},
+    {"madda when the rules are hidden", 9, false, RuleIndex, signColor2},
+    {"punctuation 68 keeps its own colour", 68, true, RuleIndex, signColorAlt},
+    {"point of a rule word keeps the point colour", 13, true, RuleIndex, signColor1},
+    {"point 21 of a rule word keeps its colour", 21, true, RuleIndex, signColor21},
+    {"pause sign of a rule word keeps its colour", 45, true, RuleIndex, signColor0},
+};
+
+class WordMarks : public ::testing::TestWithParam<WordMarkCase> {};
+
+TEST_P(WordMarks, PunctuationTakesTheColourOfARuleWord)
+{
+    const WordMarkCase &c = GetParam();
+    RenderFixture fixture;
+    fixture.layout.ShowTajweedRules = c.rules;
+    fixture.layout.ShowPoints = fixture.layout.ShowPunctuation = fixture.layout.ShowPauseSigns = 1;
+    TWordParams word = WordAt(200, 1);
+    word.ColorIndex = c.colourIndex;
+    word.PauseCode = uint32_t(c.code);
+    word.SignList = fixture.Signs({{uint8_t(c.code), 0, 0, 0, 0}});
+    fixture.Add(1, "alpha", word);
+
+    const DrawLog device = fixture.Draw();
+    const auto glyphs = device.Texts([](const DrawCall &call) { return call.family == SignFontName; });
+    ASSERT_EQ(glyphs.size(), 1u);
+    EXPECT_EQ(glyphs[0].colour, Painted(c.colour(fixture.layout)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, WordMarks, ::testing::ValuesIn(WordMarkCases), CaseName<WordMarkCase>);
+
 } // namespace
 } // namespace lumora::test

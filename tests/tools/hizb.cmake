@@ -1,7 +1,8 @@
 # lumora hizb: the target of a hizb for a reading.
 lumora_cli_test(NAME hizb_last_verse_goes_to_next_sura ARGS hizb 16 EXPECT "^7 1[^0-9]*$")
-lumora_cli_test(NAME hizb_reading_1_uses_second_position ARGS hizb 16 --reading 1 EXPECT "^7 3[^0-9]*$")
-lumora_cli_test(NAME hizb_plain_position ARGS hizb 3 --reading 5 EXPECT "^2 141[^0-9]*$")
+lumora_cli_test(NAME hizb_reading_1_uses_second_position ARGS hizb 16 --reading 1 EXPECT "^7 4[^0-9]*$")
+lumora_cli_test(NAME hizb_plain_position ARGS hizb 3 --reading 5 EXPECT "^2 142[^0-9]*$")
+lumora_cli_test(NAME hizb_first_verse_of_the_hizb ARGS hizb 5 EXPECT "^2 253[^0-9]*$")
 lumora_cli_test(NAME hizb_first ARGS hizb 1 EXPECT "^1 1[^0-9]*$")
 lumora_cli_test(NAME hizb_above_range ARGS hizb 61 EXPECT "1 to 60" CODE 2)
 lumora_cli_test(NAME hizb_zero ARGS hizb 0 EXPECT "1 to 60" CODE 2)

@@ -1,5 +1,5 @@
 // `lumora hizb N [--reading R]`: where "go to hizb" lands for hizb N in a book of
-// reading R (default 5), printed as "SURA VERSE".
+// reading R (default 5): the hizb's first verse, printed as "SURA VERSE".
 
 #include "CommandLine.h"
 #include "catalogue/HizbTable.h"
@@ -11,7 +11,7 @@ namespace {
 int runHizb(const QStringList &arguments)
 {
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Prints the sura and verse that \"go to hizb\" lands on."));
+    parser.setApplicationDescription(QStringLiteral("Prints the sura and verse that \"go to hizb\" lands on: the hizb's first verse."));
     parser.addPositionalArgument(QStringLiteral("hizb"), QStringLiteral("Hizb number, 1 to %1.").arg(HizbCount));
     parser.addOption({QStringLiteral("reading"),
                       QStringLiteral("Reading of the book, 1 to %1 (default %2).").arg(ReadingCount).arg(DefaultReading),
