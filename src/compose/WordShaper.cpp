@@ -26,6 +26,8 @@ constexpr double WaslaGapUnits = 40;
 constexpr double QuarterMarkGapEm = 0.25;
 // Room kept between a moved sign and the mark it made way for, in layout units.
 constexpr double SignClearance = 1.0;
+// Gap between the highest ink of the word of prostration and its overline, in layout units.
+constexpr double OverlineGap = 2.0;
 
 struct ShapedGlyph {
     int cluster = 0;
@@ -87,6 +89,30 @@ struct PendingSign {
     int order;
     Box ink; // page font units, y upward
 };
+
+// The overline of the word of prostration: segments of the overline sign side
+// by side over the drawn text (0..textWidth from its start), their bottom
+// OverlineGap above `inkTop` (the highest ink over the text, above the
+// baseline). Segments are a whole number of layout units apart, so rounding
+// never leaves a gap between two of them; the last one ends with the text.
+std::vector<TSignItem> overlineItems(double textWidth, double inkTop, const TSignGlyphMetrics &segment,
+                                     double signScale, int ascent)
+{
+    const double length = (segment.XMax - segment.XMin) * signScale;
+    const double step = std::max(1.0, std::floor(length));
+    const int count = std::max(1, int(std::ceil((textWidth - length) / step - 1e-6)) + 1);
+    const double originY = inkTop + OverlineGap - segment.YMin * signScale;
+    std::vector<TSignItem> items;
+    for (int i = 0; i < count; ++i) {
+        const double left = i + 1 < count ? i * step : std::max(0.0, textWidth - length);
+        TSignItem item{};
+        item.SignCode = uint8_t(OverlineSignCode);
+        item.DX = int32_t(std::lround(left - segment.XMin * signScale));
+        item.DY = int32_t(std::lround(ascent - originY));
+        items.push_back(item);
+    }
+    return items;
+}
 
 } // namespace
 
@@ -356,6 +382,18 @@ TShapedWord TWordShaper::compose(const QString &word, bool quarterMark) const
     std::stable_sort(placed.begin(), placed.end(), [](const Placed &a, const Placed &b) { return a.order < b.order; });
     for (const Placed &p : placed)
         result.Signs.push_back(p.item);
+    if (word.contains(QChar(char16_t(SajdahSign)))) {
+        double inkTop = 0;
+        for (const ShapedGlyph &glyph : drawn)
+            if (glyph.hasInk)
+                inkTop = std::max(inkTop, glyph.top * scale);
+        for (const Box &box : taken)
+            if ((box.left + box.right) / 2 > 0 && (box.left + box.right) / 2 < result.TextWidth)
+                inkTop = std::max(inkTop, box.top);
+        for (const TSignItem &item : overlineItems(result.TextWidth, inkTop, m_signs.Codes[OverlineSignCode], signScale,
+                                                   m_settings.Ascent))
+            result.Signs.push_back(item);
+    }
 
     double right = std::max(result.TextWidth, roomRight * scale);
     if (quarterMark) {

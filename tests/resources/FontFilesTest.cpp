@@ -188,7 +188,7 @@ TEST_F(FontFilesTest, VerseNumbersFitInsideTheOrnament)
 
     const QRectF ornament = metrics.tightBoundingRect(QStringLiteral(";"));
     const QPointF centre = ornament.center();
-    const double innerRadius = 0.435 * px; // the inner ring of the frame
+    const double innerRadius = 0.521 * px; // the inner ring of the frame (518 units of the em)
     for (bool western : {false, true}) {
         for (int number : {1, 7, 22, 99, 111, 286, 333, 777, 888, 999}) {
             const QString text = VerseNumberText(number, western);
