@@ -24,13 +24,13 @@ import yeh_barree
 VERSE_DIGIT_BYTES = [0xE0, 0xE2, 0xE7, 0xE8, 0xE9, 0xEA, 0xEB, 0xEE, 0xEF, 0xF4]
 
 # Verse-number digits, drawn at 0.76 times the text size inside the
-# ornament: 590 units high, so that on a 1080-line screen (a page of 1064
+# ornament: 610 units high, so that on a 1080-line screen (a page of 1064
 # layout units shown 853 pixels high, the marker font at 24 layout units)
-# they are 11.35 pixels high. They are narrowed to fit three of them in the
+# they are 11.7 pixels high. They are narrowed to fit three of them in the
 # ornament's inner ring, and spaced by their own ink (proportional digits).
-DIGIT_HEIGHT = 590
-DIGIT_NARROWING = 0.61       # Arabic-Indic digits: width to the upright scale
-WESTERN_NARROWING = 0.63     # Western digits
+DIGIT_HEIGHT = 610
+DIGIT_NARROWING = 0.58       # Arabic-Indic digits: width to the upright scale
+WESTERN_NARROWING = 0.60     # Western digits
 DIGIT_GAP = 30               # between the inks of two digits
 RING_CLEARANCE = 12          # between a number's ink and the inner ring
 SMALL_MARK_ADVANCE = 280     # marks inside the ornaments of the pause-signs window

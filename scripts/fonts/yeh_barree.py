@@ -10,9 +10,9 @@ through the face's own 'fina' lookups, like the alef maksura's.
 Marks attach to the new glyphs as they attach to the alef maksura, moved
 over the yeh barree's head: its head stands at the left of the isolated
 form, its bowl just left of the join in the final form. A hamza above
-(U+0654, «يَسۡتَهۡزِۓ», «وَيُنشِۓ») sits on the letter itself, not at the
-height of the vowels: a lookup of its own, applied after the others, puts
-it there.
+(U+0654 after U+06D2, as in «يَسْتَهْزِۓُ» of 2:14 and «وَيُنشِۓُ» of 13:13 of the
+Warsh text) sits on the letter itself, not at the height of the vowels: a
+lookup of its own, applied after the others, puts it there.
 """
 
 import fontkit
