@@ -5,7 +5,7 @@ fonts of Debian packages:
     apt-get install fonts-hosny-amiri fonts-noto-core python3-fonttools
     python3 scripts/fonts/build_fonts.py [output folder]
 
-Writes the six font files, the licence texts of their sources, and
+Writes the seven font files, the licence texts of their sources, and
 signs.tsv (the sign font's table). resources/fonts/README.md explains the
 code points.
 """
@@ -40,9 +40,11 @@ OWN_COPYRIGHT = "Copyright 2026 The Lumora Viewer authors."
 # (file name, family name, builder)
 FONTS = [
     ("VLMNaskhSpecialQuranC3.ttf", "VLM Naskh Special Quran C3",
-     lambda fam: naskh.build_page_font(AMIRI_QURAN, fam, AMIRI_COPYRIGHT)),
+     lambda fam: naskh.build_page_font(AMIRI_QURAN, AMIRI, fam, AMIRI_COPYRIGHT)),
+    ("VLMNaskhSpecialQuranM.ttf", "VLM Naskh Special Quran M",
+     lambda fam: naskh.build_page_font(AMIRI_QURAN, AMIRI, fam, AMIRI_COPYRIGHT, maghribi_dots=True)),
     ("VLMNaskhSpecialQuranA.ttf", "VLM Naskh Special Quran A",
-     lambda fam: naskh.build_footer_font(AMIRI_QURAN, fam, AMIRI_COPYRIGHT)),
+     lambda fam: naskh.build_footer_font(AMIRI_QURAN, AMIRI, fam, AMIRI_COPYRIGHT)),
     ("VLMNskadf.ttf", "VLM Nskadf",
      lambda fam: signs.build_sign_font(AMIRI_QURAN, fam, AMIRI_COPYRIGHT)),
     ("VLMAGAArabesqueDesktop.ttf", "VLM AGA Arabesque Desktop",

@@ -33,6 +33,7 @@ def expectations():
     basmala_cps = [ord(ch) for ch, _, _ in basmala.GLYPHS]
     return [
         ("VLMNaskhSpecialQuranC3.ttf", "VLM Naskh Special Quran C3", naskh.required_code_points() + arabic_text()),
+        ("VLMNaskhSpecialQuranM.ttf", "VLM Naskh Special Quran M", naskh.required_code_points() + arabic_text()),
         ("VLMNaskhSpecialQuranA.ttf", "VLM Naskh Special Quran A",
          list(range(0x30, 0x3A)) + [ord("/"), ord(".")] + arabic_text()),
         ("VLMNskadf.ttf", "VLM Nskadf", sign_cps),

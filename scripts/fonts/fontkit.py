@@ -127,6 +127,17 @@ def add_glyphs(font, drawings):
     glyf.glyphOrder = order
 
 
+def replace_glyph(font, name, drawing):
+    """Redraws an existing glyph of a TrueType font, with a new advance."""
+    glyf = font["glyf"]
+    if name not in glyf.glyphs:
+        raise ValueError("glyph %s does not exist" % name)
+    glyph = drawing.tt_glyph()
+    glyph.recalcBounds(glyf)
+    glyf.glyphs[name] = glyph
+    font["hmtx"].metrics[name] = (drawing.advance, getattr(glyph, "xMin", 0))
+
+
 def map_unicodes(font, mapping):
     """Points the given code points at glyphs in every Unicode cmap subtable
     (adding a format 12 subtable where a code point is above the BMP)."""

@@ -11,16 +11,20 @@ import math
 
 import geometry as g
 
-ORNAMENT_ADVANCE = 1200
+# The ornament is drawn at 0.76 times the text size. It is as large as a
+# verse number of three digits needs, the digits legible on a 1080-line
+# screen (see naskh.py): about 1.36 em across, about a line of text high.
+SCALE = 1.2
+ORNAMENT_ADVANCE = round(1200 * SCALE)
 CX = ORNAMENT_ADVANCE / 2
-CY = 170            # vertical centre of the digit band (digits span about -20..360)
+CY = 170            # vertical centre of the digit band
 
 LOBES = 12
-BODY_R = 540        # mean radius of the rosette
-LOBE_DEPTH = 26     # how far the lobes bulge in and out
-RIM = 42            # width of the frame's outer outline
-INNER_RING_OUT = 460
-INNER_RING_IN = 432  # the digits sit inside this radius
+BODY_R = 540 * SCALE        # mean radius of the rosette
+LOBE_DEPTH = 26 * SCALE     # how far the lobes bulge in and out
+RIM = 42 * SCALE            # width of the frame's outer outline
+INNER_RING_OUT = 460 * SCALE
+INNER_RING_IN = 432 * SCALE  # the digits sit inside this radius
 
 
 def _rosette_radius(t, shrink=0.0):
@@ -45,7 +49,7 @@ def frame():
     for i in range(LOBES):
         t = 2 * math.pi * i / LOBES
         x, y = CX + mid * math.cos(t), CY + mid * math.sin(t)
-        diamond = g.lozenge(0, 0, 22, 12)
+        diamond = g.lozenge(0, 0, 22 * SCALE, 12 * SCALE)
         shape.add(g.Shape([diamond]).transformed(
             g.compose(g.rotation(math.degrees(t)), (1, 0, 0, 1, x, y))))
     return shape
@@ -55,19 +59,19 @@ def overlay():
     """'<' : for flagged verse ends, a coloured band under the frame's
     rings and twelve points outside the rosette, between its lobes."""
     shape = g.Shape([
-        g.polar_loop(CX, CY, lambda t: _rosette_radius(t, RIM - 2), LOBES * 16),
-        g.circle(CX, CY, INNER_RING_IN + 4, hole=True, steps=96),
+        g.polar_loop(CX, CY, lambda t: _rosette_radius(t, RIM - 2 * SCALE), LOBES * 16),
+        g.circle(CX, CY, INNER_RING_IN + 4 * SCALE, hole=True, steps=96),
     ])
     for i in range(LOBES):
         t = 2 * math.pi * (i + 0.5) / LOBES
-        base = BODY_R - LOBE_DEPTH + 14
-        tip = BODY_R + 62
+        base = BODY_R - LOBE_DEPTH + 14 * SCALE
+        tip = BODY_R + 62 * SCALE
         half = math.radians(5.5)
         pts = [
             (CX + base * math.cos(t - half), CY + base * math.sin(t - half)),
             (CX + tip * math.cos(t), CY + tip * math.sin(t)),
             (CX + base * math.cos(t + half), CY + base * math.sin(t + half)),
-            (CX + (base + 18) * math.cos(t), CY + (base + 18) * math.sin(t)),
+            (CX + (base + 18 * SCALE) * math.cos(t), CY + (base + 18 * SCALE) * math.sin(t)),
         ]
         shape.add(g.polygon(pts))
     return shape
@@ -75,4 +79,4 @@ def overlay():
 
 def bullet():
     """'>' : the simple bullet, a round dot in the middle of the marker box."""
-    return g.Shape([g.circle(CX, CY, 150, steps=48)])
+    return g.Shape([g.circle(CX, CY, 150 * SCALE, steps=48)])

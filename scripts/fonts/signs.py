@@ -21,6 +21,7 @@ The advance is the ink width plus SIDE_BEARING on each side.
 
 import fontkit
 import geometry as g
+import symbols
 
 # Sign code -> 8-bit glyph code g; 0 draws nothing.
 def _glyph_table():
@@ -80,11 +81,11 @@ SIGNS = {
     41: (0x06DB, "above", "window", "pause at one of two places, not both (small high three dots); definition 6"),
     56: ("aSad.init", "above", "window", "pause sign of the Maghribi Mushaf (small high sad); definition 25"),
     # Assimilation and concealment, and clear tanween (definitions 7-11).
-    35: (0x08F0, "above", "window", "staggered fathatan: assimilation or concealment (U+065E in the sample texts); definition 7"),
+    35: (0x08F0, "above", "window", "staggered fathatan: assimilation or concealment (U+0657 in the sample texts, as in «مَرَضٗا»); definition 7"),
     19: (0x064B, "above", "window", "stacked fathatan: tanween pronounced clearly; definition 8"),
     33: (0x064C, "above", "window", "stacked dammatan: tanween pronounced clearly; definition 9"),
-    44: (0x08F2, "below", "window", "staggered kasratan: assimilation or concealment (U+0656 in the sample texts); definition 10"),
-    34: (0x08F1, "above", "window", "staggered dammatan: assimilation or concealment (U+0657 in the sample texts); definition 11"),
+    44: (0x08F2, "below", "window", "staggered kasratan: assimilation or concealment (U+0656 in the sample texts, as in «كَصَيِّبٖ»); definition 10"),
+    34: (0x08F1, "above", "window", "staggered dammatan: assimilation or concealment (U+065E in the sample texts, as in «مَّرَضٞ»); definition 11"),
     # Sukun, zeros, madd and small letters (definitions 12-24).
     18: (0x06E1, "above", "window", "sukun (small high head of khah); definition 12"),
     40: (0x06DF, "above", "window", "letter written, never pronounced (small high rounded zero); definition 13"),
@@ -109,9 +110,21 @@ SIGNS = {
     39: ("hamza.wasl", "above", "assigned", "wasla of the alef wasla (U+0671 is alef + this mark)"),
     58: (0x06E3, "below", "assigned", "sad pronounced rather than seen (small low seen)"),
     68: (0x065C, "below", "assigned", "imala (dot below)"),
-    77: (0x06DE, "inline", "assigned", "start of a quarter hizb (rub el hizb)"),
-    78: (0x06E9, "inline", "assigned", "place of prostration (sajdah)"),
+    77: ("drawn", "inline", "assigned", "start of a quarter hizb (rub el hizb): eight-pointed star with a ring, a line high"),
+    78: (0x06E9, "inline", "assigned", "place of prostration (sajdah), a line high"),
+    3: ("drawn", "above", "assigned", "overline segment: drawn in a row over the word of prostration, in the colour of the sajdah sign before it"),
 }
+
+
+def _symbol_drawings(glyph_set, cmap):
+    """Codes whose glyphs are drawn at a text line's size rather than placed
+    as marks (symbols.py)."""
+    return {
+        3: symbols.overline_segment(),
+        77: symbols.hizb_star(),
+        78: symbols.sajda(glyph_set, cmap[0x06E9], symbols.text_em_in_sign_units()),
+    }
+
 
 NEUTRAL_MEANING = "not known: neutral small square"
 
@@ -181,9 +194,12 @@ def _drawings(source_path):
     glyph_set = src.getGlyphSet()
     cmap = src.getBestCmap()
     drawings = {"sign.none": fontkit.GlyphDrawing(0)}
+    drawn = _symbol_drawings(glyph_set, cmap)
     for code in range(3, 81):
         entry = SIGNS.get(code)
-        if entry is None:
+        if code in drawn:
+            drawings[glyph_name(code)] = drawn[code]
+        elif entry is None:
             drawings[glyph_name(code)] = _neutral()
         else:
             source, placement, _, _ = entry

@@ -46,11 +46,19 @@ struct ComposedWay {
 // Everything the ways share.
 struct Shared {
     TPageGeometry geometry;
-    QByteArray layout;
     TSignMetrics signs;
     ArchiveItems decoration;
-    QString pageFontFile;
 };
+
+// The file of the page font a way is composed in (see ComposedFontNameFor).
+QString pageFontFile(const QString &fontsFolder, TScriptStyle style)
+{
+    const QString path =
+        QDir(fontsFolder).filePath(style == TScriptStyle::Maghribi ? MaghribiPageFontFileName : PageFontFileName);
+    if (!QFile::exists(path))
+        throw Error(QStringLiteral("%1: file not found").arg(path));
+    return path;
+}
 
 QByteArray readFile(const QString &path)
 {
@@ -207,9 +215,10 @@ ComposedWay composeWay(const TWaySource &way, const TComposeOptions &options, co
     const auto verses = versesBySura(source, suras, identity.School);
     const std::vector<QString> basmala = basmalaWords(source);
 
+    const char *fontName = ComposedFontNameFor(way.Style);
     TWordShaperSettings settings;
-    settings.PageFontFile = shared.pageFontFile;
-    settings.PageFont = CanvasFont(QString::fromLatin1(ComposedFontName), shared.geometry.FontSize);
+    settings.PageFontFile = pageFontFile(options.FontsFolder, way.Style);
+    settings.PageFont = CanvasFont(QString::fromLatin1(fontName), shared.geometry.FontSize);
     settings.SignPixelSize = shared.geometry.SignPixelSize;
     settings.Ascent = shared.geometry.Ascent;
     settings.Style = way.Style;
@@ -219,7 +228,7 @@ ComposedWay composeWay(const TWaySource &way, const TComposeOptions &options, co
 
     ComposedWay result;
     result.report.Way = way.Way;
-    result.items.emplace_back(LayoutItemName, shared.layout);
+    result.items.emplace_back(LayoutItemName, LayoutToBytes(DesignLayout(shared.geometry, fontName)));
     for (const auto &[name, bytes] : shared.decoration)
         result.items.emplace_back(QStringLiteral("Deco/") + name, bytes);
     for (const auto &[sura, suraVerses] : verses) {
@@ -243,11 +252,9 @@ Shared prepare(const TComposeOptions &options)
     if (!fonts.FailedFiles.isEmpty())
         throw Error(QStringLiteral("%1: cannot be registered as a font").arg(fonts.FailedFiles.first()));
     Shared shared;
-    shared.pageFontFile = QDir(options.FontsFolder).filePath(PageFontFileName);
-    if (!QFile::exists(shared.pageFontFile))
-        throw Error(QStringLiteral("%1: file not found").arg(shared.pageFontFile));
+    for (const TScriptStyle style : {TScriptStyle::Mashriqi, TScriptStyle::Maghribi})
+        pageFontFile(options.FontsFolder, style); // both are there before anything is composed
     shared.geometry = MeasurePageGeometry();
-    shared.layout = LayoutToBytes(DesignLayout(shared.geometry));
     shared.signs = LoadSignMetrics(QDir(options.FontsFolder).filePath(SignTableFileName));
     shared.decoration = DrawTitleDecoration(TDecorationColors{});
     return shared;

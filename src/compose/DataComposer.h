@@ -70,6 +70,7 @@ inline const QString DataFolderName = QStringLiteral("DataLM");
 inline const QString IconFileName = QStringLiteral("qvdata.ic");
 inline const QString SourceNoticeName = QStringLiteral("SOURCE.md");
 inline const QString PageFontFileName = QStringLiteral("VLMNaskhSpecialQuranC3.ttf");
+inline const QString MaghribiPageFontFileName = QStringLiteral("VLMNaskhSpecialQuranM.ttf");
 inline const QString SignTableFileName = QStringLiteral("signs.tsv");
 
 } // namespace lumora

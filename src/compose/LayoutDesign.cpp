@@ -27,7 +27,12 @@ uint16_t toUnsigned16(int value)
 
 } // namespace
 
-TLayoutParams DesignLayout(const TPageGeometry &geometry)
+const char *ComposedFontNameFor(TScriptStyle style)
+{
+    return style == TScriptStyle::Maghribi ? MaghribiFontName : ComposedFontName;
+}
+
+TLayoutParams DesignLayout(const TPageGeometry &geometry, const char *fontName)
 {
     const TDecorationColors decoration;
     TLayoutParams layout{};
@@ -73,7 +78,7 @@ TLayoutParams DesignLayout(const TPageGeometry &geometry)
     layout.FrameColor = decoration.Frame;
 
     layout.VerseEndText.set(QByteArray(1, ComposedVerseEndText));
-    layout.FontName.set(QByteArray(ComposedFontName));
+    layout.FontName.set(QByteArray(fontName));
     layout.WordSeparator = ComposedWordSeparator;
 
     layout.FontSize = toUnsigned16(geometry.FontSize);

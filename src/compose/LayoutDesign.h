@@ -6,13 +6,19 @@
 //
 // Pure functions; nothing throws.
 
+#include "compose/MarkCodes.h"
 #include "compose/PageGeometry.h"
 #include "document/LayoutParams.h"
 
 namespace lumora {
 
-// The page font and the verse-end text of the composed data.
+// The page font and the verse-end text of the composed data. The Maghribi ways
+// (Warsh, Qalun) are printed with fa dotted below and qaf with one dot above:
+// their page font is a variant of the other with those dots and the same
+// glyph widths and metrics, so pages measure the same in both.
 inline const char *const ComposedFontName = "VLM Naskh Special Quran C3";
+inline const char *const MaghribiFontName = "VLM Naskh Special Quran M";
+const char *ComposedFontNameFor(TScriptStyle style);
 constexpr char ComposedVerseEndText = '+';
 constexpr char ComposedWordSeparator = ' ';
 // The basmala of the ornamental font without its cartouche, which would reach
@@ -35,6 +41,6 @@ struct TDecorationColors {
 
 // The layout record for the geometry. Measured fields still 0 in the geometry
 // (Ascent, the marker box) are left 0; the book set-up fills them.
-TLayoutParams DesignLayout(const TPageGeometry &geometry);
+TLayoutParams DesignLayout(const TPageGeometry &geometry, const char *fontName = ComposedFontName);
 
 } // namespace lumora

@@ -19,10 +19,13 @@ constexpr std::array<std::pair<char32_t, int>, 35> MarkSigns{{
     {0x0653, 9},  // maddah above
     {0x0654, 10}, // hamza above
     {0x0655, 11}, // hamza below
-    {0x0656, 44}, // staggered kasratan (written with the subscript alef in the sources)
-    {0x0657, 34}, // staggered dammatan (inverted damma in the sources)
+    // The sources write the three open (staggered) tanween with code points
+    // whose Unicode names say otherwise: «مَرَضٗا» U+0657, «مَّرَضٞ» U+065E,
+    // «كَصَيِّبٖ» U+0656.
+    {0x0656, 44}, // open kasratan
+    {0x0657, 35}, // open fathatan
     {0x065C, 68}, // dot below (imala)
-    {0x065E, 35}, // staggered fathatan (fatha with two dots in the sources)
+    {0x065E, 34}, // open dammatan
     {0x0670, 17}, // superscript alef
     {0x06D6, 50}, // continuing preferred, pausing allowed
     {0x06D7, 49}, // pausing preferred

@@ -31,6 +31,9 @@ constexpr char32_t RubElHizb = 0x06DE; // start of a quarter of a hizb
 constexpr char32_t SajdahSign = 0x06E9; // place of prostration
 constexpr int RubElHizbSignCode = 77;
 constexpr int SajdahSignCode = 78;
+// A segment of the line drawn over the word that carries the sajdah sign; it
+// is always drawn, in the colour of the sign drawn before it.
+constexpr int OverlineSignCode = 3;
 
 // The sign code that draws a character code page 1256 cannot hold, or nothing
 // when the character has no sign (it is then not drawable).

@@ -26,6 +26,8 @@ constexpr double WaslaGapUnits = 40;
 constexpr double QuarterMarkGapEm = 0.25;
 // Room kept between a moved sign and the mark it made way for, in layout units.
 constexpr double SignClearance = 1.0;
+// Gap between the highest ink of the word of prostration and its overline, in layout units.
+constexpr double OverlineGap = 2.0;
 
 struct ShapedGlyph {
     int cluster = 0;
@@ -87,6 +89,53 @@ struct PendingSign {
     int order;
     Box ink; // page font units, y upward
 };
+
+// The overline of the word of prostration: segments of the overline sign side
+// by side over the drawn text (0..TextWidth from its start), after the signs
+// already there, so that they take the colour of the sajdah sign. Their bottom
+// is OverlineGap above the highest ink over the text: `textTop` (letters and
+// the marks kept in the text, above the baseline) or a sign other than a pause
+// sign; a pause sign over the text is raised onto the overline. Segments are a
+// whole number of layout units apart, so rounding never leaves a gap between
+// two of them; the last one ends with the text.
+void addOverline(TShapedWord &word, double textTop, const TSignMetrics &signs, double signScale, int ascent)
+{
+    const auto inkOf = [&](const TSignItem &item) {
+        const TSignGlyphMetrics &glyph = signs.Codes[item.SignCode];
+        const double originY = ascent - item.DY;
+        return Box{item.DX + glyph.XMin * signScale, item.DX + glyph.XMax * signScale,
+                   originY + glyph.YMin * signScale, originY + glyph.YMax * signScale};
+    };
+    const auto overText = [&](const Box &box) {
+        const double centre = (box.left + box.right) / 2;
+        return centre > 0 && centre < word.TextWidth;
+    };
+    double inkTop = textTop;
+    for (const TSignItem &item : word.Signs)
+        if (!IsPauseSignCode(item.SignCode) && overText(inkOf(item)))
+            inkTop = std::max(inkTop, inkOf(item).top);
+
+    const TSignGlyphMetrics &segment = signs.Codes[OverlineSignCode];
+    const double length = (segment.XMax - segment.XMin) * signScale;
+    const double step = std::max(1.0, std::floor(length));
+    const int count = std::max(1, int(std::ceil((word.TextWidth - length) / step - 1e-6)) + 1);
+    const double originY = inkTop + OverlineGap - segment.YMin * signScale;
+    const double overlineTop = originY + segment.YMax * signScale;
+
+    for (TSignItem &item : word.Signs) {
+        const Box ink = inkOf(item);
+        if (IsPauseSignCode(item.SignCode) && overText(ink) && ink.bottom < overlineTop + SignClearance)
+            item.DY -= int32_t(std::ceil(overlineTop + SignClearance - ink.bottom));
+    }
+    for (int i = 0; i < count; ++i) {
+        const double left = i + 1 < count ? i * step : std::max(0.0, word.TextWidth - length);
+        TSignItem item{};
+        item.SignCode = uint8_t(OverlineSignCode);
+        item.DX = int32_t(std::lround(left - segment.XMin * signScale));
+        item.DY = int32_t(std::lround(ascent - originY));
+        word.Signs.push_back(item);
+    }
+}
 
 } // namespace
 
@@ -356,6 +405,13 @@ TShapedWord TWordShaper::compose(const QString &word, bool quarterMark) const
     std::stable_sort(placed.begin(), placed.end(), [](const Placed &a, const Placed &b) { return a.order < b.order; });
     for (const Placed &p : placed)
         result.Signs.push_back(p.item);
+    if (word.contains(QChar(char16_t(SajdahSign)))) {
+        double textTop = 0;
+        for (const ShapedGlyph &glyph : drawn)
+            if (glyph.hasInk)
+                textTop = std::max(textTop, glyph.top * scale);
+        addOverline(result, textTop, m_signs, signScale, m_settings.Ascent);
+    }
 
     double right = std::max(result.TextWidth, roomRight * scale);
     if (quarterMark) {

@@ -22,6 +22,7 @@ using namespace lumora;
 namespace {
 
 const QString PageFont = QStringLiteral("VLM Naskh Special Quran C3");
+const QString MaghribiPageFont = QStringLiteral("VLM Naskh Special Quran M");
 const QString FooterFont = QStringLiteral("VLM Naskh Special Quran A");
 const QString SignFont = QStringLiteral("VLM Nskadf");
 const QString FrameFont = QStringLiteral("VLM AGA Arabesque Desktop");
@@ -34,7 +35,8 @@ struct FontFile {
 };
 
 const FontFile FontFiles[] = {
-    {"VLMNaskhSpecialQuranC3.ttf", PageFont},  {"VLMNaskhSpecialQuranA.ttf", FooterFont},
+    {"VLMNaskhSpecialQuranC3.ttf", PageFont},  {"VLMNaskhSpecialQuranM.ttf", MaghribiPageFont},
+    {"VLMNaskhSpecialQuranA.ttf", FooterFont},
     {"VLMNskadf.ttf", SignFont},               {"VLMAGAArabesqueDesktop.ttf", FrameFont},
     {"VLMIslamicArtB.ttf", BasmalaFont},       {"VLMQuranKoufiA.ttf", KufiFont},
 };
@@ -112,6 +114,9 @@ TEST_F(FontFilesTest, CharactersDrawnByTheProgramHaveGlyphsWithInk)
         {BasmalaFont, QStringLiteral("A")},
         {KufiFont, QStringLiteral("قرآن")},
     };
+    for (const auto &[family, text] : std::vector(cases.begin(), cases.begin() + 4))
+        if (family == PageFont)
+            cases.push_back({MaghribiPageFont, text});
     for (int code = 3; code <= MaxSignCode; ++code)
         cases.push_back({SignFont, Ucs4(SignGlyphCodePoint(code))});
 
@@ -188,7 +193,7 @@ TEST_F(FontFilesTest, VerseNumbersFitInsideTheOrnament)
 
     const QRectF ornament = metrics.tightBoundingRect(QStringLiteral(";"));
     const QPointF centre = ornament.center();
-    const double innerRadius = 0.435 * px; // the inner ring of the frame
+    const double innerRadius = 0.521 * px; // the inner ring of the frame (518 units of the em)
     for (bool western : {false, true}) {
         for (int number : {1, 7, 22, 99, 111, 286, 333, 777, 888, 999}) {
             const QString text = VerseNumberText(number, western);
@@ -200,6 +205,26 @@ TEST_F(FontFilesTest, VerseNumbersFitInsideTheOrnament)
             }
         }
     }
+}
+
+// The quarter-of-hizb star (77) and the sajdah sign (78) are drawn about as
+// high as a line of text, around its visual centre; the overline segment (3)
+// fills its advance, so that segments drawn one advance apart join.
+TEST_F(FontFilesTest, SymbolsAreALineHighAndTheOverlineJoins)
+{
+    const int text = 100; // page font size in pixels
+    const QFontMetricsF signs(Font(SignFont, int(std::lround(text * 0.6222222222222222))));
+    for (const int code : {77, 78}) {
+        const QRectF ink = signs.tightBoundingRect(Ucs4(SignGlyphCodePoint(code)));
+        EXPECT_NEAR(ink.height(), text, 0.1 * text) << code;
+        EXPECT_NEAR(-ink.center().y(), 0.32 * text, 0.05 * text) << code;
+    }
+    const QString segment = Ucs4(SignGlyphCodePoint(3));
+    const QRectF ink = signs.tightBoundingRect(segment);
+    EXPECT_NEAR(ink.left(), 0, 1.0);
+    EXPECT_NEAR(ink.right(), signs.horizontalAdvance(segment), 1.0);
+    EXPECT_LT(ink.height(), 0.1 * text);
+    EXPECT_GT(ink.width(), 5 * ink.height());
 }
 
 TEST_F(FontFilesTest, VerseDigitBytesShowTenDifferentGlyphs)
