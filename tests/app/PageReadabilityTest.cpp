@@ -7,8 +7,8 @@
 #include "document/RecordingDevice.h"
 
 #include "app/DisplayOptions.h"
-#include "app/text/CodePage.h"
-#include "app/PageView.h"
+#include "foundation/CodePage.h"
+#include "render/PageView.h"
 #include "app/Themes.h"
 #include "compose/DataComposer.h"
 #include "document/Archive.h"

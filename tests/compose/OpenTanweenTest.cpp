@@ -7,7 +7,7 @@
 // page font's own U+08F0..U+08F2 (and the stacked tanween, which it must not
 // resemble). The page font must also shape the code point as that mark.
 
-#include "app/text/CodePage.h"
+#include "foundation/CodePage.h"
 #include "compose/DataComposer.h"
 #include "compose/LayoutDesign.h"
 #include "compose/MarkCodes.h"

@@ -5,7 +5,7 @@
 // measured in that image. The ornament and the page are painted in the page
 // colour, the number alone in a colour of its own.
 
-#include "app/text/CodePage.h"
+#include "foundation/CodePage.h"
 #include "compose/LayoutDesign.h"
 #include "compose/PageGeometry.h"
 #include "compose/SuraComposer.h"
