@@ -11,7 +11,6 @@
 #include "document/SignGlyph.h"
 
 #include <QFontMetricsF>
-#include <QRawFont>
 
 #include <algorithm>
 #include <cmath>
@@ -203,18 +202,10 @@ void PageDrawing::fill(int64_t left, int64_t top, int64_t right, int64_t bottom,
 
 TColor PageDrawing::backgroundAt(int64_t x, int64_t y, const TShapedText *shaped) const
 {
+    if (m_filled.empty() && !m_context.Backdrop)
+        return m_layout.PageColor;
     // The ink of the glyphs drawn at (x, y): its centre is what they lie on.
-    QRectF box;
-    if (shaped) {
-        for (const QGlyphRun &run : shaped->Runs) {
-            const QRawFont font = run.rawFont();
-            const QList<quint32> glyphs = run.glyphIndexes();
-            const QList<QPointF> positions = run.positions();
-            for (qsizetype i = 0; i < glyphs.size() && i < positions.size(); ++i)
-                box |= font.boundingRect(glyphs[i]).translated(positions[i]);
-        }
-        box.translate(double(x), double(y));
-    }
+    const QRectF box = shaped ? shaped->Ink.translated(double(x), double(y)) : QRectF();
     const QPointF probe = box.isEmpty() ? QPointF(double(x), double(y)) : box.center();
     for (auto area = m_filled.rbegin(); area != m_filled.rend(); ++area) {
         const TRect &r = area->Rect;
