@@ -52,13 +52,14 @@ bool ShadeMeets(const HlsColor &hls, int lightness, const std::vector<ResolvedNe
 std::optional<int> NearestLightness(const HlsColor &hls, int step, const std::vector<ResolvedNeed> &needs)
 {
     const int end = step < 0 ? 0 : HlsMax;
-    if (hls.Lightness == end || !ShadeMeets(hls, end, needs))
-        return std::nullopt;
     if (needs.size() > 1) {
-        for (int lightness = hls.Lightness + step;; lightness += step)
+        for (int lightness = hls.Lightness + step; lightness * step <= end * step; lightness += step)
             if (ShadeMeets(hls, lightness, needs))
                 return lightness;
+        return std::nullopt;
     }
+    if (hls.Lightness == end || !ShadeMeets(hls, end, needs))
+        return std::nullopt;
     int failing = hls.Lightness; // the colour itself does not meet the need
     int meeting = end;
     while (std::abs(meeting - failing) > 1) {
