@@ -131,7 +131,7 @@ private:
     void DrawWordBox(const TWordParams &r, BoxKind kind, Qt::PenStyle style, TColor color);
     void DrawSigns(int64_t x, int64_t y, const TWordParams &r, TColor wordColor);
     void DrawVerseMarkerText(int64_t x, int64_t y, const TWordParams &r);
-    void DrawBulletNumber(int64_t x, int64_t baseline, const TWordParams &r);
+    void DrawBulletAndNumber(int64_t x, int64_t baseline, const TWordParams &r);
     void DrawVerseMarkerPicture(int64_t x, int64_t y, const TWordParams &r);
     void DrawTitleLine(const QByteArray &name);
     void DrawBasmala(const QByteArray &text);
@@ -531,8 +531,7 @@ void PageDrawing::DrawVerseMarkerText(int64_t x, int64_t y, const TWordParams &r
     TColor disc = m_layout.PageColor;
     if (ornament) {
         if (m_layout.SimpleBullet) {
-            m_color = SystemColor(ButtonShadowSystemIndex);
-            textAsIs(x + dx, y + dy, QString(QChar(SimpleBulletGlyph)));
+            DrawBulletAndNumber(x, y + dy, r);
         } else {
             TColor c = m_layout.MarkerColor;
             if (highlighted)
@@ -562,9 +561,7 @@ void PageDrawing::DrawVerseMarkerText(int64_t x, int64_t y, const TWordParams &r
         m_color = m_layout.MarkerTextColor;
         text(x + dx, y + dy, wide(m_verseEndText));
     }
-    if (ornament && m_layout.SimpleBullet) {
-        DrawBulletNumber(x, y + dy, r);
-    } else if (ornament) {
+    if (ornament && !m_layout.SimpleBullet) {
         QString number = wide(r.VerseNumberText.text());
         int numberWidth = r.NumberWidths & 0xFF;
         if (m_layout.UseWesternDigits) {
@@ -578,8 +575,10 @@ void PageDrawing::DrawVerseMarkerText(int64_t x, int64_t y, const TWordParams &r
 
 // Without the ornament the verse number stands alone by its bullet: in text-
 // sized digits (Arabic-Indic, or western with UseWesternDigits), centred on
-// the marker's place.
-void PageDrawing::DrawBulletNumber(int64_t x, int64_t baseline, const TWordParams &r)
+// the marker's place. The bullet, a dot smaller than the digits, goes on their
+// right, between the verse and its number, level with the middle of the
+// digits, so that it does not fall between them.
+void PageDrawing::DrawBulletAndNumber(int64_t x, int64_t baseline, const TWordParams &r)
 {
     QString number = QString::number(r.VerseNumber);
     if (!m_layout.UseWesternDigits) {
@@ -587,10 +586,21 @@ void PageDrawing::DrawBulletNumber(int64_t x, int64_t baseline, const TWordParam
             digit = QChar(char16_t(ArabicIndicZero + digit.digitValue()));
     }
     const QString savedFamily = m_family;
+    const QFontMetricsF digits(CanvasFont(BulletNumberFontName, m_size));
+    const int64_t numberX = x + (int64_t(m_layout.MarkerWidth) - std::lround(digits.horizontalAdvance(number))) / 2;
+    const QRectF numberInk = digits.tightBoundingRect(number).translated(double(numberX), double(baseline));
+
+    const QString bullet = QString(QChar(SimpleBulletGlyph));
+    const QRectF bulletInk = QFontMetricsF(CanvasFont(m_pageFont, m_size)).tightBoundingRect(bullet);
+    const double gap = numberInk.height() / 4;
+    m_family = m_pageFont;
+    m_color = SystemColor(ButtonShadowSystemIndex);
+    textAsIs(std::lround(numberInk.right() + gap - bulletInk.left()),
+             std::lround(numberInk.center().y() - bulletInk.center().y()), bullet);
+
     m_family = BulletNumberFontName;
-    const int64_t width = std::lround(QFontMetricsF(CanvasFont(m_family, m_size)).horizontalAdvance(number));
     m_color = m_layout.VerseNumberColor;
-    text(x + (int64_t(m_layout.MarkerWidth) - width) / 2, baseline, number);
+    text(numberX, baseline, number);
     m_family = savedFamily;
 }
 
