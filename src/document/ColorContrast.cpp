@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <optional>
 #include <vector>
 
@@ -39,31 +40,57 @@ bool MeetsAll(double luminance, const std::vector<ResolvedNeed> &needs)
     });
 }
 
+bool ShadeMeets(const HlsColor &hls, int lightness, const std::vector<ResolvedNeed> &needs)
+{
+    return MeetsAll(PlainLuminance(HlsToRgb({hls.Hue, lightness, hls.Saturation})), needs);
+}
+
+// The lightness nearest to hls's, one way (step -1 darker, +1 lighter), whose
+// shade meets every need, or nothing. Luminance never falls as lightness
+// rises, so with one need the shades that meet it one way are all those past
+// a threshold: a binary search finds it. With more needs every step is tried.
+std::optional<int> NearestLightness(const HlsColor &hls, int step, const std::vector<ResolvedNeed> &needs)
+{
+    const int end = step < 0 ? 0 : HlsMax;
+    if (needs.size() > 1) {
+        for (int lightness = hls.Lightness + step; lightness * step <= end * step; lightness += step)
+            if (ShadeMeets(hls, lightness, needs))
+                return lightness;
+        return std::nullopt;
+    }
+    if (hls.Lightness == end || !ShadeMeets(hls, end, needs))
+        return std::nullopt;
+    int failing = hls.Lightness; // the colour itself does not meet the need
+    int meeting = end;
+    while (std::abs(meeting - failing) > 1) {
+        const int middle = (meeting + failing) / 2;
+        (ShadeMeets(hls, middle, needs) ? meeting : failing) = middle;
+    }
+    return meeting;
+}
+
 // The shade of hls nearest in lightness that meets every need, or nothing.
 // Of two shades equally near, the one with the higher contrast to the first
 // need wins.
 std::optional<TColor> NearestShade(const HlsColor &hls, const std::vector<ResolvedNeed> &needs)
 {
-    for (int step = 1; step <= HlsMax; ++step) {
-        std::optional<TColor> found;
-        double foundRatio = 0;
-        for (const int lightness : {hls.Lightness - step, hls.Lightness + step}) {
-            if (lightness < 0 || lightness > HlsMax)
-                continue;
-            const TColor shade = HlsToRgb({hls.Hue, lightness, hls.Saturation});
-            const double luminance = PlainLuminance(shade);
-            if (!MeetsAll(luminance, needs))
-                continue;
-            const double ratio = RatioOfLuminances(luminance, needs.front().Luminance);
-            if (!found || ratio > foundRatio) {
-                found = shade;
-                foundRatio = ratio;
-            }
-        }
-        if (found)
-            return found;
-    }
-    return std::nullopt;
+    const std::optional<int> darker = NearestLightness(hls, -1, needs);
+    const std::optional<int> lighter = NearestLightness(hls, +1, needs);
+    if (!darker && !lighter)
+        return std::nullopt;
+    const auto shade = [&](int lightness) { return HlsToRgb({hls.Hue, lightness, hls.Saturation}); };
+    if (!darker)
+        return shade(*lighter);
+    if (!lighter)
+        return shade(*darker);
+    const int towardsDark = hls.Lightness - *darker;
+    const int towardsLight = *lighter - hls.Lightness;
+    if (towardsDark != towardsLight)
+        return shade(towardsDark < towardsLight ? *darker : *lighter);
+    const double first = needs.front().Luminance;
+    const double darkRatio = RatioOfLuminances(PlainLuminance(shade(*darker)), first);
+    const double lightRatio = RatioOfLuminances(PlainLuminance(shade(*lighter)), first);
+    return shade(darkRatio >= lightRatio ? *darker : *lighter);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "foundation/CodePage.h"
 #include "document/CanvasFont.h"
 
+#include <QRawFont>
 #include <QTextLayout>
 #include <QTextOption>
 
@@ -45,6 +46,10 @@ std::shared_ptr<const TShapedText> ShapeText(const QFont &font, const QString &t
         for (QPointF &position : positions)
             position.ry() -= baseline;
         run.setPositions(positions);
+        const QRawFont font = run.rawFont();
+        const QList<quint32> glyphs = run.glyphIndexes();
+        for (qsizetype i = 0; i < glyphs.size() && i < positions.size(); ++i)
+            shaped->Ink |= font.boundingRect(glyphs[i]).translated(positions[i]);
         shaped->Runs.push_back(run);
     }
     return shaped;

@@ -12,6 +12,7 @@
 #include <QFont>
 #include <QGlyphRun>
 #include <QHash>
+#include <QRectF>
 #include <QString>
 
 #include <memory>
@@ -25,6 +26,7 @@ struct TShapedText {
     QString Text;
     QFont Font;
     std::vector<QGlyphRun> Runs; // glyph positions relative to the start of the baseline
+    QRectF Ink;                  // box of the glyphs' ink, relative to the same point
 };
 
 class TGlyphCache {

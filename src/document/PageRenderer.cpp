@@ -10,7 +10,6 @@
 #include "document/SignGlyph.h"
 
 #include <QFontMetricsF>
-#include <QRawFont>
 
 #include <algorithm>
 #include <cmath>
@@ -131,7 +130,7 @@ private:
     void DrawWordBox(const TWordParams &r, BoxKind kind, Qt::PenStyle style, TColor color);
     void DrawSigns(int64_t x, int64_t y, const TWordParams &r, TColor wordColor);
     void DrawVerseMarkerText(int64_t x, int64_t y, const TWordParams &r);
-    void DrawBulletNumber(int64_t x, int64_t baseline, const TWordParams &r);
+    void DrawBulletAndNumber(int64_t x, int64_t baseline, const TWordParams &r);
     void DrawVerseMarkerPicture(int64_t x, int64_t y, const TWordParams &r);
     void DrawTitleLine(const QByteArray &name);
     void DrawBasmala(const QByteArray &text);
@@ -202,18 +201,10 @@ void PageDrawing::fill(int64_t left, int64_t top, int64_t right, int64_t bottom,
 
 TColor PageDrawing::backgroundAt(int64_t x, int64_t y, const TShapedText *shaped) const
 {
+    if (m_filled.empty() && !m_context.Backdrop)
+        return m_layout.PageColor;
     // The ink of the glyphs drawn at (x, y): its centre is what they lie on.
-    QRectF box;
-    if (shaped) {
-        for (const QGlyphRun &run : shaped->Runs) {
-            const QRawFont font = run.rawFont();
-            const QList<quint32> glyphs = run.glyphIndexes();
-            const QList<QPointF> positions = run.positions();
-            for (qsizetype i = 0; i < glyphs.size() && i < positions.size(); ++i)
-                box |= font.boundingRect(glyphs[i]).translated(positions[i]);
-        }
-        box.translate(double(x), double(y));
-    }
+    const QRectF box = shaped ? shaped->Ink.translated(double(x), double(y)) : QRectF();
     const QPointF probe = box.isEmpty() ? QPointF(double(x), double(y)) : box.center();
     for (auto area = m_filled.rbegin(); area != m_filled.rend(); ++area) {
         const TRect &r = area->Rect;
@@ -539,8 +530,7 @@ void PageDrawing::DrawVerseMarkerText(int64_t x, int64_t y, const TWordParams &r
     TColor disc = m_layout.PageColor;
     if (ornament) {
         if (m_layout.SimpleBullet) {
-            m_color = SystemColor(ButtonShadowSystemIndex);
-            textAsIs(x + dx, y + dy, QString(QChar(SimpleBulletGlyph)));
+            DrawBulletAndNumber(x, y + dy, r);
         } else {
             TColor c = m_layout.MarkerColor;
             if (highlighted)
@@ -570,9 +560,7 @@ void PageDrawing::DrawVerseMarkerText(int64_t x, int64_t y, const TWordParams &r
         m_color = m_layout.MarkerTextColor;
         text(x + dx, y + dy, wide(m_verseEndText));
     }
-    if (ornament && m_layout.SimpleBullet) {
-        DrawBulletNumber(x, y + dy, r);
-    } else if (ornament) {
+    if (ornament && !m_layout.SimpleBullet) {
         QString number = wide(r.VerseNumberText.text());
         int numberWidth = r.NumberWidths & 0xFF;
         if (m_layout.UseWesternDigits) {
@@ -586,8 +574,10 @@ void PageDrawing::DrawVerseMarkerText(int64_t x, int64_t y, const TWordParams &r
 
 // Without the ornament the verse number stands alone by its bullet: in text-
 // sized digits (Arabic-Indic, or western with UseWesternDigits), centred on
-// the marker's place.
-void PageDrawing::DrawBulletNumber(int64_t x, int64_t baseline, const TWordParams &r)
+// the marker's place. The bullet, a dot smaller than the digits, goes on their
+// right, between the verse and its number, level with the middle of the
+// digits, so that it does not fall between them.
+void PageDrawing::DrawBulletAndNumber(int64_t x, int64_t baseline, const TWordParams &r)
 {
     QString number = QString::number(r.VerseNumber);
     if (!m_layout.UseWesternDigits) {
@@ -595,10 +585,21 @@ void PageDrawing::DrawBulletNumber(int64_t x, int64_t baseline, const TWordParam
             digit = QChar(char16_t(ArabicIndicZero + digit.digitValue()));
     }
     const QString savedFamily = m_family;
+    const QFontMetricsF digits(CanvasFont(BulletNumberFontName, m_size));
+    const int64_t numberX = x + (int64_t(m_layout.MarkerWidth) - std::lround(digits.horizontalAdvance(number))) / 2;
+    const QRectF numberInk = digits.tightBoundingRect(number).translated(double(numberX), double(baseline));
+
+    const QString bullet = QString(QChar(SimpleBulletGlyph));
+    const QRectF bulletInk = QFontMetricsF(CanvasFont(m_pageFont, m_size)).tightBoundingRect(bullet);
+    const double gap = numberInk.height() / 4;
+    m_family = m_pageFont;
+    m_color = SystemColor(ButtonShadowSystemIndex);
+    textAsIs(std::lround(numberInk.right() + gap - bulletInk.left()),
+             std::lround(numberInk.center().y() - bulletInk.center().y()), bullet);
+
     m_family = BulletNumberFontName;
-    const int64_t width = std::lround(QFontMetricsF(CanvasFont(m_family, m_size)).horizontalAdvance(number));
     m_color = m_layout.VerseNumberColor;
-    text(x + (int64_t(m_layout.MarkerWidth) - width) / 2, baseline, number);
+    text(numberX, baseline, number);
     m_family = savedFamily;
 }
 

@@ -215,6 +215,9 @@ TEST(Themes, InkTakesTheThemeTextColourAndReadableColoursStay)
     EXPECT_EQ(layout.VerseNumberColor, WindowBackground);
     EXPECT_EQ(layout.SignColor2, WindowBackground);
     EXPECT_EQ(layout.TitleColor, loaded.TitleColor); // drawn on the title decoration
+    // A highlighted verse is no longer white on pale yellow: the band darkens.
+    EXPECT_GE(ContrastRatio(layout.TextColor, layout.VerseHighlightColor), TextContrast);
+    EXPECT_GE(ContrastRatio(layout.VerseHighlightColor, layout.PageColor), BandContrast);
     // Rose: a light page where a dark enough loaded colour needs no change.
     layout = loaded;
     layout.RuleColors[3] = RgbColor(0, 0, 128);

@@ -73,6 +73,11 @@ TEST(ColorContrast, ShadeMeetsSeveralNeedsOrTheFirst)
     const TColor band = ContrastingShade(RgbColor(250, 235, 180), {{paper, BandContrast}, {ink, TextContrast}});
     EXPECT_GE(ContrastRatio(band, paper), BandContrast);
     EXPECT_GE(ContrastRatio(band, ink), TextContrast);
+    // On a black page with white text the band darkens until white reads on it.
+    const TColor black = RgbColor(0, 0, 0), white = RgbColor(255, 255, 255);
+    const TColor night = ContrastingShade(RgbColor(250, 235, 180), {{black, BandContrast}, {white, TextContrast}});
+    EXPECT_GE(ContrastRatio(night, black), BandContrast);
+    EXPECT_GE(ContrastRatio(night, white), TextContrast);
     // No shade is 3:1 from a mid grey page and 4.5:1 from the same grey: the first need wins.
     const TColor grey = RgbColor(128, 128, 128);
     const TColor first = ContrastingShade(RgbColor(200, 180, 120), {{grey, BandContrast}, {grey, 10.0}});

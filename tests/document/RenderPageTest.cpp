@@ -177,14 +177,25 @@ TEST(MarkerDrawing, BulletNumberIsWrittenInTextSizedDigitsCentredInTheMarker)
         fixture.book->MarkerGlyphDY = -3;
         fixture.Add(1, "+", VerseEnd());
         const QString digits = western ? QStringLiteral("12") : BulletNumber;
-        const auto number = fixture.Draw().Texts(digits);
+        const DrawLog device = fixture.Draw();
+        const auto number = device.Texts(digits);
+        const auto bullet = device.Texts(QStringLiteral(">"));
         ASSERT_EQ(number.size(), 1u);
+        ASSERT_EQ(bullet.size(), 1u);
         EXPECT_EQ(number[0].family, FooterFontName);
         EXPECT_EQ(number[0].pixelSize, CanvasPixelSize(MarkerSize(24)));
         EXPECT_EQ(number[0].colour, Painted(fixture.layout.VerseNumberColor));
         const QFontMetricsF metrics(CanvasFont(FooterFontName, MarkerSize(24)));
         EXPECT_NEAR(number[0].position.x(), 100 + (30 - metrics.horizontalAdvance(digits)) / 2, 1.0);
         EXPECT_EQ(number[0].position.y(), 90 - 3);
+        // The bullet stands right of the digits (between the verse and its
+        // number), level with their middle, not among them.
+        const QRectF numberInk = metrics.tightBoundingRect(digits).translated(number[0].position);
+        const QRectF bulletInk = QFontMetricsF(CanvasFont(AnsiToWide(fixture.layout.FontName.text()), MarkerSize(24)))
+                                     .tightBoundingRect(QStringLiteral(">"))
+                                     .translated(bullet[0].position);
+        EXPECT_GT(bulletInk.left(), numberInk.right());
+        EXPECT_NEAR(bulletInk.center().y(), numberInk.center().y(), 1.0);
     }
 }
 
