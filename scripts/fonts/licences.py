@@ -9,7 +9,7 @@ import re
 SOURCES = [
     ("LICENSE-Amiri.txt", "/usr/share/doc/fonts-hosny-amiri/copyright",
      "Copyright 2010-2020 The Amiri Project Authors (https://github.com/alif-type/amiri).",
-     "VLM Naskh Special Quran C3, VLM Naskh Special Quran A, VLM Nskadf, VLM Islamic Art B"),
+     "VLM Naskh Special Quran C3, VLM Naskh Special Quran M, VLM Naskh Special Quran A, VLM Nskadf, VLM Islamic Art B"),
     ("LICENSE-Noto.txt", "/usr/share/doc/fonts-noto-core/copyright",
      "Copyright 2019 Google LLC.",
      "VLM Quran Koufi A"),
@@ -18,7 +18,7 @@ SOURCES = [
 OWN = ("LICENSE-Lumora.txt",
        "Copyright 2026 The Lumora Viewer authors.",
        "VLM AGA Arabesque Desktop (drawn by scripts/fonts/frame.py), and the glyphs drawn by "
-       "scripts/fonts/markers.py, basmala.py and signs.py inside the fonts listed in LICENSE-Amiri.txt")
+       "scripts/fonts/markers.py, basmala.py, signs.py and symbols.py inside the fonts listed in LICENSE-Amiri.txt")
 
 
 def _ofl_body(copyright_path):
