@@ -34,6 +34,16 @@ enum class ViewerCommand {
     ToggleMute,
     StopPlayback,
     PlayCommand,
+    // Commands of the menu only.
+    Reopen,             // argument: index in the recent list
+    SaveAs,
+    Properties,
+    SelectLanguage,     // argument: language 0..2
+    Legend,             // intonation legend
+    Tuning,             // pause signs
+    ConfigAudio,        // audio configuration
+    About,
+    Exit,
 };
 
 enum class ModifierRule {
@@ -51,6 +61,7 @@ struct KeyBinding {
     int Argument;         // theme or option tag; 0 otherwise
 };
 
+// A command with its argument, from a key or a menu item.
 struct KeyCommand {
     ViewerCommand Command = ViewerCommand::None;
     int Argument = 0;

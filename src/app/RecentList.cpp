@@ -23,7 +23,7 @@ QString TRecentList::Caption(uint32_t tag)
     return AnsiToWide(name) + QStringLiteral("\t%1.%2").arg(sura).arg(PageOfTag(tag));
 }
 
-bool TRecentList::Add(int sura, int page)
+bool TRecentList::Add(int sura, int page, int *follow)
 {
     if (sura == 0)
         sura = 1;
@@ -33,8 +33,15 @@ bool TRecentList::Add(int sura, int page)
     if (!m_tags.isEmpty() && m_tags.first() == tag)
         return false;
     m_tags.prepend(tag);
-    while (m_tags.size() > MaxEntries)
+    if (follow && *follow >= 0)
+        ++*follow;
+    while (m_tags.size() > MaxEntries) {
         m_tags.removeAt(MaxEntries - 1);
+        if (follow && *follow == MaxEntries - 1)
+            *follow = -1;
+        else if (follow && *follow > MaxEntries - 1)
+            --*follow;
+    }
     return true;
 }
 

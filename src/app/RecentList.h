@@ -29,8 +29,10 @@ public:
     // Adds (sura, page) on top; sura 0 and page 0 count as 1. Nothing happens
     // when the top entry has the same tag already. When more than seven entries
     // are held, the one at index 6 goes, so the oldest stays at the bottom.
-    // Returns whether an entry was inserted.
-    bool Add(int sura, int page);
+    // Returns whether an entry was inserted. With `follow`, the index of an
+    // entry is moved along: it names the same entry afterwards, or is -1 when
+    // that entry went.
+    bool Add(int sura, int page, int *follow = nullptr);
     // Removes the entry at index (ignored outside the list).
     void RemoveAt(int index);
     void Clear() { m_tags.clear(); }

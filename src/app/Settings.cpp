@@ -72,6 +72,11 @@ uint8_t inRangeOr(uint8_t value, int first, int last, uint8_t fallback)
     return value >= first && value <= last ? value : fallback;
 }
 
+QString recentEntryName(int place)
+{
+    return QStringLiteral("Recent%1").arg(place);
+}
+
 QString passwordSetting(const QString &storeFile, const QString &name, const QString &fallback)
 {
     const SettingsStore store(storeFile);
@@ -123,6 +128,34 @@ bool WriteRecentPosition(const TRegData &data, const QString &storeFile)
     store.writeInteger(RecentKeyPath, QStringLiteral("LastSoura"), data.sura);
     store.writeInteger(RecentKeyPath, QStringLiteral("LastPage"), data.page);
     store.writeString(RecentKeyPath, QStringLiteral("MediaPath"), data.media.folder);
+    return store.save();
+}
+
+bool RecentPositionStored(const QString &storeFile)
+{
+    const SettingsStore store(storeFile);
+    return store.value(RecentKeyPath, QStringLiteral("LastSoura")).has_value();
+}
+
+QList<uint32_t> ReadRecentEntries(const QString &storeFile)
+{
+    const SettingsStore store(storeFile);
+    QList<uint32_t> tags;
+    for (int place = 1; place <= StoredRecentEntries; ++place) {
+        const auto tag = integerValue(store, RecentKeyPath, recentEntryName(place));
+        if (tag && *tag > 0 && (*tag & 0xFF) >= 1 && (*tag & 0xFF) <= SuraCount)
+            tags.append(uint32_t(*tag));
+    }
+    return tags;
+}
+
+bool WriteRecentEntries(const QList<uint32_t> &tags, const QString &storeFile)
+{
+    SettingsStore store(storeFile);
+    if (!store.isOpen())
+        return false;
+    for (int place = 1; place <= StoredRecentEntries; ++place)
+        store.writeInteger(RecentKeyPath, recentEntryName(place), place <= tags.size() ? int32_t(tags[place - 1]) : 0);
     return store.save();
 }
 

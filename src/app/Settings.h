@@ -14,6 +14,7 @@
 #include "catalogue/ReadingSelection.h"
 #include "platform/SettingsStore.h"
 
+#include <QList>
 #include <QString>
 
 #include <cstdint>
@@ -50,6 +51,18 @@ bool WriteRecentPosition(const TRegData &data, const QString &storeFile = Settin
 
 // Stores the media folder, the audio format and the rate.
 bool WriteMediaSettings(const TMediaData &media, const QString &storeFile = SettingsStore::defaultFilePath());
+
+// Whether a reading position was ever stored (the value "LastSoura" exists):
+// a first run has none, and its Reopen list starts empty.
+bool RecentPositionStored(const QString &storeFile = SettingsStore::defaultFilePath());
+
+// The Reopen list below the stored position, newest first: at most
+// StoredRecentEntries tags (sura + page × 256) under "Recent1", "Recent2", ...
+// of the Recent key. Tags that name no sura are left out.
+constexpr int StoredRecentEntries = 6;
+QList<uint32_t> ReadRecentEntries(const QString &storeFile = SettingsStore::defaultFilePath());
+// Stores the first StoredRecentEntries tags; the places left empty hold 0.
+bool WriteRecentEntries(const QList<uint32_t> &tags, const QString &storeFile = SettingsStore::defaultFilePath());
 
 // Reads language, theme and display option bits as stored (defaults 0, 0, 15),
 // without range checks: see LanguageOrDefault and ThemeOrDefault. Returns

@@ -63,11 +63,6 @@ int main(int argc, char **argv)
     splash = nullptr;
 
     mainWindow.showFullScreen();
-    QTimer::singleShot(0, &mainWindow, [&clock, &mainWindow] {
-        reportStartupTime(clock);
-        const QString problem = SettingsFileProblem();
-        if (!problem.isEmpty())
-            QMessageBox::warning(&mainWindow, QStringLiteral("Lumora Viewer"), problem);
-    });
+    QTimer::singleShot(0, &mainWindow, [&clock] { reportStartupTime(clock); });
     return application.exec();
 }

@@ -43,10 +43,19 @@ void TPageSession::OpenWay(int way)
 
 void TPageSession::loadLayout()
 {
+    // The current sura lives in the record; a record read late keeps it.
+    const uint8_t sura = Layouts.Layout.SuraNumber;
     Layouts.LoadLayout(Archive);
+    if (sura != 0)
+        Layouts.Layout.SuraNumber = sura;
+    m_layoutLoaded = true;
+    ApplyViewOptions();
+}
+
+void TPageSession::ApplyViewOptions()
+{
     ApplyThemeColours(Layouts.Layout, Layouts.DefaultLayout, Theme);
     ApplySettingsBits(Layouts.Layout, SettingsBits);
-    m_layoutLoaded = true;
 }
 
 int StartPageSession(TPageSession &session, const TSessionStart &start)
@@ -63,6 +72,8 @@ int StartPageSession(TPageSession &session, const TSessionStart &start)
     session.SetPassword(start.Password);
     session.Theme = start.Theme;
     session.SettingsBits = start.SettingsBits;
+    // Also before any record is read: the options then live in the empty one.
+    session.ApplyViewOptions();
     session.View.ReportMessage = start.Report;
     session.View.SetScreen(start.ScreenPixels, start.DevicePixelRatio, start.ScreenDpiX);
 

@@ -47,6 +47,9 @@ public:
     int Theme = 0;
     uint32_t SettingsBits = DefaultSettingsBits;
 
+    // Writes Theme's colours and SettingsBits' options into the layout record.
+    void ApplyViewOptions();
+
     // Where the way archives are (with a trailing "/") and their password.
     void SetDataFolder(const QString &dataFolder);
     const QString &DataFolder() const { return View.DataFolder; }

@@ -60,9 +60,31 @@ void TPageView::OpenSura(int sura, int way, int restorePageIndex, TProgressContr
         throw Error(QStringLiteral("no way archive is open"));
     if (m_drawing > 0)
         throw Error(QStringLiteral("sura %1 cannot be opened while a page is being drawn").arg(sura));
+    // The new sura is read beside the one shown, which stays until the new
+    // one is complete; the reader writes the layout record, which is put back
+    // together with the decorations when it fails.
+    const TLayoutParams layoutBefore = Layout();
+    TOpenedSura opened;
     TSuraOpenContext context{*Archive, Layout(), PageParser, progress, 0,
                              [this](TBook &book) { prepareDecorations(book); }};
-    lumora::OpenSura(context, sura, way, restorePageIndex, Sura);
+    try {
+        lumora::OpenSura(context, sura, way, restorePageIndex, opened);
+    } catch (...) {
+        Layout() = layoutBefore;
+        restoreDecorations();
+        throw;
+    }
+    Sura = std::move(opened);
+}
+
+void TPageView::restoreDecorations()
+{
+    try {
+        PrepareDecorations();
+    } catch (const Error &) {
+        // The error of the failed opening is the one to report; the page
+        // shown keeps whatever decorations could be made again.
+    }
 }
 
 void TPageView::PrepareDecorations()

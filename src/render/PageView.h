@@ -95,7 +95,8 @@ public:
     // decoration prepared, page file read) and selects page restorePageIndex,
     // lowered to the last page. Throws when no archive is set, while a page is
     // being drawn (events run between its lines must not drop its book), and
-    // the errors of the archive and the reader.
+    // the errors of the archive and the reader; the sura shown, its page and
+    // the layout record then stay as they were.
     void OpenSura(int sura, int way, int restorePageIndex = 0, TProgressControl *progress = nullptr);
 
     // Records the frame strips of the book and rebuilds the title decoration at
@@ -130,6 +131,7 @@ public:
 
 private:
     void prepareDecorations(TBook &book);
+    void restoreDecorations();
     // Screen pixels from the page top to the top of the title decoration.
     int headerOffsetY() const;
 

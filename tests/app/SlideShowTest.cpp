@@ -2,82 +2,77 @@
 // the command menu in the three languages, the key handler on the start
 // screen, and the settings written at close.
 
-#include "app/SlideShow.h"
+#include "ViewerFixture.h"
 
-#include "app/Settings.h"
+#include "app/SlideShow.h"
+#include "app/ViewerMenu.h"
 #include "foundation/StringTable.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QTimer>
 #include <QKeyEvent>
-#include <QMenu>
-#include <QTemporaryDir>
+#include <QMessageBox>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
-namespace lumora {
+namespace lumora::test {
 namespace {
 
 class SlideShowTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(home.isValid());
-        qputenv("XDG_CONFIG_HOME", (home.path() + QStringLiteral("/config")).toUtf8());
-        qputenv("XDG_DATA_HOME", (home.path() + QStringLiteral("/data")).toUtf8());
-        window = std::make_unique<TSlideFrm>();
-    }
-    QTemporaryDir home;
+    void SetUp() override { window = std::make_unique<TSlideFrm>(folder.SetUp()); }
+    ViewerFolder folder{false};
     std::unique_ptr<TSlideFrm> window;
+    TViewer &viewer() { return window->Viewer(); }
+    TViewerMenu &menu() { return window->Menu(); }
 };
 
 TEST_F(SlideShowTest, FirstRunStartsOnTheStartScreenWithDefaults)
 {
-    EXPECT_FALSE(window->PageView);
-    EXPECT_EQ(window->Language, 0);
-    EXPECT_EQ(window->Theme, 0u);
-    EXPECT_EQ(window->SettingsBits, 15u);
-    EXPECT_EQ(window->Selection.reading, 5);
-    EXPECT_EQ(window->Selection.recitation, 10);
-    EXPECT_EQ(window->Selection.way, 26);
-    ASSERT_EQ(window->Reopen1->actions().size(), 1);
-    EXPECT_TRUE(window->Reopen1->actions()[0]->text().endsWith(QStringLiteral("\t1.1")));
+    EXPECT_FALSE(viewer().PageView());
+    EXPECT_EQ(viewer().Language(), 0);
+    EXPECT_EQ(viewer().Theme(), 0u);
+    EXPECT_EQ(viewer().SettingsBits(), 15u);
+    EXPECT_EQ(viewer().Selection().reading, 5);
+    EXPECT_EQ(viewer().Selection().recitation, 10);
+    EXPECT_EQ(viewer().Selection().way, 26);
+    // Nothing was ever opened: the Reopen list is empty.
+    EXPECT_TRUE(menu().Reopen1->actions().isEmpty());
     // Page commands are off on the start screen; the others never are.
-    for (QAction *action : {window->SaveAs1, window->Properties1, window->Settings1, window->Themes1, window->First1,
-                            window->GotoAya1, window->GotoPage1})
+    for (QAction *action : {menu().SaveAs1, menu().Properties1, menu().Settings1, menu().Themes1, menu().First1,
+                            menu().GotoAya1, menu().GotoPage1})
         EXPECT_FALSE(action->isEnabled()) << action->text().toStdString();
-    for (QAction *action : {window->Open1, window->GotoHizb1, window->Help1, window->About1, window->Exit1})
+    for (QAction *action : {menu().Open1, menu().GotoHizb1, menu().Help1, menu().About1, menu().Exit1})
         EXPECT_TRUE(action->isEnabled()) << action->text().toStdString();
-    EXPECT_FALSE(window->Comments1->isVisible());
-    EXPECT_FALSE(window->StopAudio1->isEnabled());
+    EXPECT_FALSE(menu().Comments1->isVisible());
+    EXPECT_FALSE(menu().StopAudio1->isEnabled());
     // Arabic Number and Simple Bullet start unchecked under the bits 15.
-    EXPECT_FALSE(window->SettingItems[7]->isChecked());
-    EXPECT_FALSE(window->SettingItems[8]->isChecked());
-    EXPECT_TRUE(window->SettingItems[3]->isChecked());
-    EXPECT_TRUE(window->ThemeItems[0]->isChecked());
+    EXPECT_FALSE(menu().SettingItems[7]->isChecked());
+    EXPECT_FALSE(menu().SettingItems[8]->isChecked());
+    EXPECT_TRUE(menu().SettingItems[3]->isChecked());
+    EXPECT_TRUE(menu().ThemeItems[0]->isChecked());
 }
 
 TEST_F(SlideShowTest, MenuCaptionsFollowTheLanguage)
 {
-    window->Language = 1;
-    window->ApplyLanguage(1);
-    EXPECT_EQ(window->Next1->text(), QStringLiteral("Page Suivante"));
-    EXPECT_EQ(window->Open1->text(), QStringLiteral("Ouvrir..."));
-    EXPECT_TRUE(window->Francais1->isChecked());
+    viewer().SetLanguage(1);
+    EXPECT_EQ(menu().Next1->text(), QStringLiteral("Page Suivante"));
+    EXPECT_EQ(menu().Open1->text(), QStringLiteral("Ouvrir..."));
+    EXPECT_TRUE(menu().Francais1->isChecked());
 
-    window->ApplyLanguage(2);
-    EXPECT_EQ(window->ISNAD1->text(), QStringLiteral("إسناد القراءة"));
-    EXPECT_EQ(window->English1->text(), QStringLiteral("English"));
-    EXPECT_EQ(window->Francais1->text(), QStringLiteral("Français"));
-    EXPECT_EQ(window->Arabic1->text(), QStringLiteral("عربية"));
+    viewer().SetLanguage(2);
+    EXPECT_EQ(menu().ISNAD1->text(), QStringLiteral("إسناد القراءة"));
+    EXPECT_EQ(menu().English1->text(), QStringLiteral("English"));
+    EXPECT_EQ(menu().Francais1->text(), QStringLiteral("Français"));
+    EXPECT_EQ(menu().Arabic1->text(), QStringLiteral("عربية"));
 
-    window->ApplyLanguage(0);
-    EXPECT_EQ(window->Open1->text(), LoadText(5001) + QStringLiteral("..."));
-    EXPECT_EQ(window->Previous1->text(), LoadText(5010));
-    EXPECT_EQ(window->ThemeItems[2]->text(), LoadText(5075));
-    EXPECT_EQ(window->SettingItems[5]->text(), LoadText(5068));
-    EXPECT_TRUE(window->English1->isChecked());
+    viewer().SetLanguage(0);
+    EXPECT_EQ(menu().Open1->text(), LoadText(5001) + QStringLiteral("..."));
+    EXPECT_EQ(menu().Previous1->text(), LoadText(5010));
+    EXPECT_EQ(menu().ThemeItems[2]->text(), LoadText(5075));
+    EXPECT_EQ(menu().SettingItems[5]->text(), LoadText(5068));
+    EXPECT_TRUE(menu().English1->isChecked());
 }
 
 TEST_F(SlideShowTest, PageKeysAreInertOnTheStartScreen)
@@ -86,24 +81,25 @@ TEST_F(SlideShowTest, PageKeysAreInertOnTheStartScreen)
         QKeyEvent press(QEvent::KeyPress, key, key == Qt::Key_3 ? Qt::AltModifier : Qt::NoModifier);
         QCoreApplication::sendEvent(window.get(), &press);
     }
-    EXPECT_EQ(window->Theme, 0u);
-    EXPECT_TRUE(window->SettingItems[0]->isChecked());
-    EXPECT_FALSE(window->PageView);
+    EXPECT_EQ(viewer().Theme(), 0u);
+    EXPECT_TRUE(menu().SettingItems[0]->isChecked());
+    EXPECT_FALSE(viewer().PageView());
 }
 
 TEST_F(SlideShowTest, ThemesAndOptionsChangeStateWithoutAPage)
 {
-    window->SelectTheme(2);
-    EXPECT_EQ(window->Theme, 2u);
-    EXPECT_TRUE(window->ThemeItems[2]->isChecked());
-    window->SelectTheme(7);
-    EXPECT_EQ(window->Theme, 2u);
-    window->ToggleSetting(3);
-    EXPECT_EQ(window->SettingsBits, 14u);
-    window->ToggleSetting(8);
-    EXPECT_EQ(window->SettingsBits, 46u);
-    window->ToggleSetting(9);
-    EXPECT_EQ(window->SettingsBits, 46u);
+    viewer().SelectTheme(2);
+    EXPECT_EQ(viewer().Theme(), 2u);
+    EXPECT_TRUE(menu().ThemeItems[2]->isChecked());
+    viewer().SelectTheme(7);
+    EXPECT_EQ(viewer().Theme(), 2u);
+    viewer().ToggleSetting(3);
+    EXPECT_EQ(viewer().SettingsBits(), 14u);
+    EXPECT_FALSE(menu().SettingItems[3]->isChecked());
+    viewer().ToggleSetting(8);
+    EXPECT_EQ(viewer().SettingsBits(), 46u);
+    viewer().ToggleSetting(9);
+    EXPECT_EQ(viewer().SettingsBits(), 46u);
 }
 
 TEST_F(SlideShowTest, EscOnTheStartScreenClosesAndStoresTheSettingsOnly)
@@ -111,20 +107,20 @@ TEST_F(SlideShowTest, EscOnTheStartScreenClosesAndStoresTheSettingsOnly)
     TRegData stored;
     stored.sura = 5;
     stored.page = 3;
-    ASSERT_TRUE(WriteRecentPosition(stored));
+    ASSERT_TRUE(WriteRecentPosition(stored, folder.SettingsFile()));
     window->show();
-    window->SelectTheme(4);
+    viewer().SelectTheme(4);
     QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
     QCoreApplication::sendEvent(window.get(), &escape);
     EXPECT_FALSE(window->isVisible());
 
     int32_t language = -1, theme = -1, bits = -1;
-    ASSERT_TRUE(ReadViewSettings(language, theme, bits));
+    ASSERT_TRUE(ReadViewSettings(language, theme, bits, folder.SettingsFile()));
     EXPECT_EQ(theme, 4);
     EXPECT_EQ(bits, 15);
     // No page was shown: the reading position is not stored.
     TRegData position;
-    ASSERT_TRUE(ReadRecentPosition(position));
+    ASSERT_TRUE(ReadRecentPosition(position, folder.SettingsFile()));
     EXPECT_EQ(position.sura, 5);
     EXPECT_EQ(position.page, 3);
 }
@@ -140,10 +136,10 @@ TEST_F(SlideShowTest, FailingCommandIsReportedAndTheWindowGoesOn)
     });
     EXPECT_FALSE(window->RunCommand(QStringLiteral("Test"), [&] {
         ran = true;
-        window->View->OpenSura(1, 26);
+        viewer().View().OpenSura(1, 26);
     }));
     EXPECT_TRUE(ran);
 }
 
 } // namespace
-} // namespace lumora
+} // namespace lumora::test

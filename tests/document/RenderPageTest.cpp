@@ -612,7 +612,8 @@ TEST(DrawingErrors, RecordsFarOutsideThePageComposeWithoutFault)
         fixture.Add(0, "far", word);
     }
     TPageMetafile metafile(QSize(fixture.layout.PageWidth, fixture.layout.PageHeight));
-    DrawPageTo(*fixture.page, metafile, 0, 0, TRenderContext{fixture.decorations, fixture.glyphs});
+    DrawPageTo(*fixture.page, metafile, 0, 0,
+               TRenderContext{fixture.decorations, fixture.glyphs, ClassicSystemColor, {}, SuraName(fixture.layout.SuraNumber)});
     QImage screen(320, 200, QImage::Format_RGB32);
     screen.fill(Qt::white);
     QPainter painter(&screen);

@@ -21,6 +21,8 @@ constexpr int LastBaseId = 5187;
 constexpr int EnglishOnlyBaseId = 5091;
 constexpr int FirstArabicOnlyBaseId = 5168;
 constexpr int LastArabicOnlyBaseId = 5172;
+// Our own texts, in every block.
+constexpr int OwnBaseIds[] = {5200};
 
 bool absentFromEveryBlock(int baseId)
 {
@@ -39,6 +41,8 @@ QSet<int> expectedIds(int language)
             continue;
         ids.insert(TextId(base, language));
     }
+    for (int base : OwnBaseIds)
+        ids.insert(TextId(base, language));
     return ids;
 }
 

@@ -1,0 +1,461 @@
+#include "app/Viewer.h"
+
+#include "app/DisplayOptions.h"
+#include "app/Navigation.h"
+#include "app/Themes.h"
+#include "document/Book.h"
+#include "document/DataFolder.h"
+#include "foundation/Error.h"
+#include "foundation/HijriDate.h"
+#include "render/PageExport.h"
+
+#include <QCoreApplication>
+#include <QDate>
+#include <QScopeGuard>
+
+#include <ranges>
+#include <utility>
+
+namespace lumora {
+
+TViewerSetUp ProgramSetUp()
+{
+    TViewerSetUp setUp;
+    setUp.DataFolder = DataFolder();
+    setUp.FontsFolder = ProgramFolder() + QStringLiteral("fonts");
+    setUp.SettingsFile = SettingsStore::defaultFilePath();
+    return setUp;
+}
+
+TViewer::TViewer(const TViewerSetUp &setUp, QObject *parent) : QObject(parent), m_settingsFile(setUp.SettingsFile)
+{
+    TPageView &view = m_session.View;
+    view.Display = [this](const QImage &screen) { emit PageShown(screen); };
+    view.ProcessPendingEvents = [] { QCoreApplication::processEvents(); };
+    start(setUp);
+}
+
+TViewer::~TViewer() = default;
+
+void TViewer::start(const TViewerSetUp &setUp)
+{
+    if (const QString problem = SettingsFileProblem(m_settingsFile); !problem.isEmpty())
+        m_startupProblems.append(problem);
+    TRegData position;
+    ReadRecentPosition(position, m_settingsFile);
+    m_media = position.media;
+    int32_t language = 0, theme = 0, bits = int32_t(DefaultSettingsBits);
+    ReadViewSettings(language, theme, bits, m_settingsFile);
+    m_language = LanguageOrDefault(language);
+    m_theme = uint32_t(ThemeOrDefault(theme));
+    m_settingsBits = uint32_t(bits);
+    m_optionChecks = InitialOptionChecks(m_settingsBits);
+
+    TSessionStart start;
+    start.DataFolder = setUp.DataFolder;
+    start.FontsFolder = setUp.FontsFolder;
+    start.Password = ArchivePassword(m_settingsFile);
+    start.Way = position.way;
+    start.FallbackWay = DefaultWay;
+    start.NeedsDefaultArchive = true;
+    start.Theme = int(m_theme);
+    start.SettingsBits = m_settingsBits;
+    start.ScreenPixels = setUp.ScreenPixels;
+    start.DevicePixelRatio = setUp.DevicePixelRatio;
+    start.ScreenDpiX = setUp.ScreenDpiX;
+    const auto report = [this](const QString &message) {
+        m_startupProblems.append(QStringLiteral("Opening the data archive failed:\n%1").arg(message));
+    };
+    start.Report = report;
+    try {
+        m_startupFlags = StartPageSession(m_session, start);
+    } catch (const Error &error) {
+        report(error.message());
+    }
+    // Later messages of the view go to the window.
+    m_session.View.ReportMessage = [this](const QString &message) { emit Message(message); };
+
+    // The reading in force is the stored one, unless its way could not be
+    // opened and the default way stands in for it.
+    const bool storedWayOpen = m_session.OpenWay() == 0 || m_session.OpenWay() == position.way;
+    m_selection = storedWayOpen ? StoredRecitInfo(position.reading, position.recitation, position.way)
+                                : StoredRecitInfo(DefaultReading, DefaultRecitation, DefaultWay);
+
+    // The stored position tops the Reopen list; a first run has none.
+    m_recent.Clear();
+    for (const uint32_t tag : ReadRecentEntries(m_settingsFile) | std::views::reverse)
+        m_recent.Add(TRecentList::SuraOfTag(tag), TRecentList::PageOfTag(tag));
+    if (RecentPositionStored(m_settingsFile)) {
+        m_storedPosition = TRecentList::TagOf(position.sura, position.page);
+        m_recent.Add(position.sura, position.page);
+    }
+    m_session.Layouts.Layout.SuraNumber = position.sura;
+    m_session.View.Sura.PageIndex = position.page - 1;
+    m_lastHizb = 1;
+    updateHijriDate();
+}
+
+QStringList TViewer::TakeStartupProblems()
+{
+    return std::exchange(m_startupProblems, {});
+}
+
+bool TViewer::OptionChecked(int tag) const
+{
+    for (std::size_t i = 0; i < DisplayOptions().size(); ++i)
+        if (DisplayOptions()[i].Tag == tag)
+            return m_optionChecks[i];
+    return false;
+}
+
+int TViewer::PageCount() const
+{
+    return m_session.View.Sura.Book ? m_session.View.Sura.Book->Count() : 0;
+}
+
+// --- View mode and page commands ------------------------------------------------
+
+void TViewer::setViewMode(bool pageView)
+{
+    if (!pageView) {
+        m_pageView = false;
+        emit ViewModeChanged(false);
+    } else if (!m_pageView) {
+        m_pageView = true;
+        m_pageShownThisRun = true;
+        emit ViewModeChanged(true);
+    }
+}
+
+void TViewer::enablePageCommands(bool enabled)
+{
+    m_pageCommandsEnabled = enabled;
+    emit PageCommandsChanged(enabled);
+}
+
+void TViewer::ShowStartScreen()
+{
+    setViewMode(false);
+    enablePageCommands(false);
+}
+
+// --- Opening suras ---------------------------------------------------------------
+
+void TViewer::openSura(int way, int sura, int restorePageIndex)
+{
+    const int previousWay = m_session.OpenWay();
+    try {
+        m_session.OpenWay(way);
+        m_session.View.OpenSura(sura, way, restorePageIndex, &m_progress);
+    } catch (...) {
+        // The sura shown stays, and with it the archive it came from.
+        if (previousWay != 0 && previousWay != way) {
+            try {
+                m_session.OpenWay(previousWay);
+            } catch (const Error &) {
+                // The first error is the one to report.
+            }
+        }
+        throw;
+    }
+}
+
+void TViewer::drawShownPage()
+{
+    m_session.View.ShowPage(true);
+}
+
+void TViewer::redrawShownPage()
+{
+    if (m_pageView && m_session.View.Sura.Page)
+        drawShownPage();
+}
+
+void TViewer::addRecentPosition(int sura, int pageIndex, int *follow)
+{
+    // Before any page of this run, the position left is the stored one; a
+    // first run has none to add.
+    if (!m_pageShownThisRun && m_storedPosition == 0)
+        return;
+    if (m_recent.Add(sura, pageIndex + 1, follow))
+        emit RecentChanged();
+}
+
+void TViewer::Open(int sura, const TRecitInfo &chosen)
+{
+    const int s0 = CurrentSura();
+    const int p0 = PageIndex();
+    m_restorePageIndex = sura == s0 ? p0 : 0;
+    QCoreApplication::processEvents();
+    emit StopPlaybackRequested();
+    openSura(chosen.way, sura, m_restorePageIndex);
+
+    addRecentPosition(s0, p0);
+    const bool readingChanged = chosen.reading != m_selection.reading || chosen.recitation != m_selection.recitation
+                                || chosen.way != m_selection.way;
+    m_selection = chosen;
+    if (readingChanged)
+        emit ReadingChanged(m_selection);
+    if (m_navigationMode == 2)
+        drawShownPage();
+    setViewMode(true);
+    enablePageCommands(true);
+    emit SuraOpened(sura);
+}
+
+void TViewer::ReopenRecent(int index)
+{
+    if (index < 0 || index >= m_recent.Count())
+        return;
+    const uint32_t tag = m_recent.Tags()[index];
+    if (!TRecentList::Reopenable(tag))
+        return;
+    m_navigationMode = 0;
+    const auto normalMode = qScopeGuard([this] { m_navigationMode = 2; });
+    const int s0 = CurrentSura();
+    const int p0 = PageIndex();
+    openSura(m_selection.way, TRecentList::SuraOfTag(tag), 0);
+
+    addRecentPosition(s0, p0, &index);
+    if (m_recent.Count() > 1 && index >= 0) {
+        m_recent.RemoveAt(index);
+        emit RecentChanged();
+    }
+    setViewMode(true);
+    enablePageCommands(true);
+    emit SuraOpened(TRecentList::SuraOfTag(tag));
+    // A page beyond the sura's end shows the first page rather than none.
+    const int page = TRecentList::PageOfTag(tag);
+    ShowPageNumber(PageCount() >= page ? page : 1);
+}
+
+// --- Turning pages ---------------------------------------------------------------
+
+void TViewer::TurnPage(PageTurn turn)
+{
+    TPageView &view = m_session.View;
+    if (view.PageBusy || !HasPages())
+        return;
+    const int count = PageCount();
+    int index = 0;
+    switch (turn) {
+    case PageTurn::First:
+        index = 0;
+        break;
+    case PageTurn::Last:
+        index = count - 1;
+        break;
+    case PageTurn::Next:
+        index = NextPageIndex(PageIndex(), count);
+        break;
+    case PageTurn::Prior:
+        index = PriorPageIndex(PageIndex(), count);
+        break;
+    }
+    view.PageBusy = true;
+    view.SelectPage(index);
+    drawShownPage();
+}
+
+void TViewer::WheelTurn(int delta)
+{
+    if (!m_pageView || PageBusy())
+        return;
+    const std::optional<int> index = WheelPageIndex(delta, PageIndex(), PageCount());
+    if (!index)
+        return;
+    m_session.View.SelectPage(*index);
+    drawShownPage();
+}
+
+void TViewer::ShowPageNumber(int n)
+{
+    if (!HasPages())
+        return;
+    m_session.View.SelectPage(PageNumberIndex(n, PageCount()));
+    drawShownPage();
+}
+
+void TViewer::ShowVerse(int verse, bool preferNext)
+{
+    if (!HasPages())
+        return;
+    std::vector<TVerseRange> ranges;
+    for (int i = 0; i < PageCount(); ++i) {
+        const TPage *page = m_session.View.Sura.Book->PageAt(i);
+        ranges.push_back({page->FirstVerse, page->LastVerse});
+    }
+    const std::optional<int> index = VersePageIndex(ranges, verse, preferNext);
+    if (!index)
+        return;
+    m_session.View.SelectPage(*index);
+    TPage *page = m_session.View.Sura.Page;
+    page->HighlightVerse = verse;
+    // What the drawing made of the highlight stays in the picture.
+    const auto clearHighlight = qScopeGuard([page] { page->HighlightVerse = -1; });
+    drawShownPage();
+}
+
+// --- Go to ---------------------------------------------------------------------
+
+int TViewer::FirstVerseOfShownPage() const
+{
+    const TPage *page = m_session.View.Sura.Page;
+    return page ? page->FirstVerse + 1 : 1;
+}
+
+int TViewer::HizbSchool() const
+{
+    return SchoolOfReading(m_selection.reading);
+}
+
+void TViewer::GoToPage(int page)
+{
+    m_navigationMode = 0;
+    const auto normalMode = qScopeGuard([this] { m_navigationMode = 2; });
+    ShowPageNumber(page);
+}
+
+void TViewer::GoToVerse(int verse)
+{
+    m_navigationMode = 1;
+    const auto normalMode = qScopeGuard([this] { m_navigationMode = 2; });
+    ShowVerse(verse, false);
+}
+
+void TViewer::GoToHizb(int hizb)
+{
+    m_navigationMode = 1;
+    const auto normalMode = qScopeGuard([this] { m_navigationMode = 2; });
+    m_lastHizb = hizb >= 1 && hizb <= 60 ? hizb : 1;
+    // Before any sura is open the reading in force decides the numbering.
+    const TBook *book = m_session.View.Sura.Book.get();
+    const TGoToTarget target = HizbGoToTarget(m_lastHizb, book ? book->Reading : m_selection.reading);
+    if (target.Sura != CurrentSura() || !m_pageView || !HasPages()) {
+        openSura(m_selection.way, target.Sura, 0);
+        setViewMode(true);
+        emit SuraOpened(target.Sura);
+    }
+    // The hizb begins where its first verse begins: the first page showing it.
+    ShowVerse(target.Verse, false);
+    enablePageCommands(true);
+}
+
+void TViewer::GoToBookmark(uint32_t locationKey, uint32_t wordKey)
+{
+    QCoreApplication::processEvents();
+    const std::optional<TGoToTarget> target = BookmarkGoToTarget(locationKey);
+    if (!target)
+        return;
+    if (target->Sura != CurrentSura() || !HasPages()) {
+        openSura(m_selection.way, target->Sura, 0);
+        if (m_navigationMode == 2)
+            drawShownPage();
+        setViewMode(true);
+        enablePageCommands(true);
+        emit SuraOpened(target->Sura);
+    }
+    TBook &book = *m_session.View.Sura.Book;
+    book.HighlightRef = locationKey;
+    book.HighlightWordId = wordKey;
+    ShowVerse(target->Verse, false);
+}
+
+// --- Themes, display options, language --------------------------------------
+
+void TViewer::SelectTheme(int index)
+{
+    if (!ThemeSelectionChanges(index, int(m_theme)))
+        return;
+    TLayoutParams &layout = m_session.Layouts.Layout;
+    ApplyThemeColours(layout, m_session.Layouts.DefaultLayout, index);
+    m_theme = uint32_t(index);
+    m_session.Theme = index;
+    if (m_session.View.Sura.Book)
+        m_session.View.Sura.Book->ApplyLayoutColors(layout);
+    emit ThemeChanged(index);
+    m_session.View.PrepareDecorations();
+    redrawShownPage();
+}
+
+void TViewer::SetOption(int tag, bool on)
+{
+    const auto &options = DisplayOptions();
+    for (std::size_t i = 0; i < options.size(); ++i) {
+        if (options[i].Tag != tag)
+            continue;
+        m_optionChecks[i] = on;
+        SetOptionFlag(m_session.Layouts.Layout, tag, on);
+        m_settingsBits = SettingsBitsFromLayout(m_session.Layouts.Layout);
+        m_session.SettingsBits = m_settingsBits;
+        emit OptionsChanged();
+        redrawShownPage();
+        return;
+    }
+}
+
+void TViewer::ToggleSetting(int tag)
+{
+    SetOption(tag, !OptionChecked(tag));
+}
+
+void TViewer::SetLanguage(int language)
+{
+    m_language = LanguageOrDefault(language);
+    updateHijriDate();
+    emit LanguageChanged(m_language);
+}
+
+void TViewer::updateHijriDate()
+{
+    try {
+        m_hijriDateText = FormatHijriDate(m_language, QDate::currentDate());
+    } catch (const Error &) {
+        m_hijriDateText.clear();
+    }
+}
+
+// --- Mouse, export, close ------------------------------------------------------
+
+void TViewer::PressAt(QPointF screen, Qt::MouseButton button, Qt::MouseButtons buttons,
+                      Qt::KeyboardModifiers modifiers)
+{
+    if (!m_pageView || !m_session.View.Sura.Page || button != Qt::LeftButton)
+        return;
+    const std::optional<THit> hit = m_session.View.HitTestAt(screen);
+    if (!hit || hit->Text == m_session.Layouts.Layout.VerseEndText.text())
+        return;
+    emit WordClicked(*hit, buttons, modifiers);
+}
+
+QStringList TViewer::SaveAllPages(const QString &fileName)
+{
+    if (!HasPages())
+        return {};
+    const auto hideBar = qScopeGuard([this] { m_progress.Finish(); });
+    return lumora::SaveAllPages(m_session.View, fileName, &m_progress);
+}
+
+void TViewer::Close()
+{
+    uint32_t stored = m_storedPosition;
+    if (m_pageShownThisRun) {
+        TRegData position;
+        position.reading = m_selection.reading;
+        position.recitation = m_selection.recitation;
+        position.way = m_selection.way;
+        position.sura = uint8_t(CurrentSura());
+        position.page = PageIndex() + 1;
+        position.media = m_media;
+        WriteRecentPosition(position, m_settingsFile);
+        stored = TRecentList::TagOf(position.sura, position.page);
+    }
+    // The stored position tops the list at the next start; the others follow it.
+    QList<uint32_t> others = m_recent.Tags();
+    others.removeAll(stored);
+    WriteRecentEntries(others, m_settingsFile);
+    WriteViewSettings(m_language, int32_t(m_theme), int32_t(m_settingsBits), m_settingsFile);
+    emit Closing();
+}
+
+} // namespace lumora

@@ -1,0 +1,195 @@
+#pragma once
+// TViewer: the state of the main window and the logic of its commands, apart
+// from any widget. It holds the page session (the open way archive, the layout
+// records, the book and the page shown), the reading selection, the recent
+// list, the navigation mode, the language, theme and display options, and the
+// view mode. The main window (SlideShow.h) asks the user what a command needs
+// (a sura, a page number, a hizb), calls the command here and shows what the
+// signals tell it; the subsystems still to come connect to the same signals.
+//
+// Lifecycle: the main window makes one at its creation, which runs the
+// start-up sequence (PageSession.h) with the stored settings; Close stores the
+// reading position and the settings. A QObject for its signals; it needs the
+// application object (Qt Core) and Qt Gui for the screen image, no widget.
+//
+// Errors: commands throw lumora::Error (archive, page file, drawing). Opening
+// a sura is all or nothing: when it fails, the sura, the page, the archive,
+// the selection and the recent list stay as they were. A drawing that fails
+// leaves the sura opened and the previous screen on view.
+
+#include "app/RecentList.h"
+#include "app/Settings.h"
+#include "catalogue/ReadingSelection.h"
+#include "document/HitTest.h"
+#include "foundation/Progress.h"
+#include "render/PageSession.h"
+
+#include <QByteArray>
+#include <QImage>
+#include <QObject>
+#include <QPointF>
+#include <QStringList>
+
+#include <array>
+#include <cstdint>
+
+namespace lumora {
+
+// Where the viewer finds what it reads, and the screen it composes for.
+struct TViewerSetUp {
+    QString DataFolder;   // with its trailing "/"
+    QString FontsFolder;  // the program's font files
+    QString SettingsFile; // the settings store
+    QSize ScreenPixels;   // device pixels
+    qreal DevicePixelRatio = 1.0;
+    int ScreenDpiX = CanvasDpi;
+};
+
+// The folders beside the program and the user's settings store; the screen is
+// left for the window to fill in.
+TViewerSetUp ProgramSetUp();
+
+// The four page turns of the menu and the keys.
+enum class PageTurn { First, Last, Next, Prior };
+
+class TViewer : public QObject {
+    Q_OBJECT
+public:
+    explicit TViewer(const TViewerSetUp &setUp, QObject *parent = nullptr);
+    ~TViewer() override;
+
+    // What went wrong during the start (an archive that could not be opened),
+    // to be shown once the window is up; empty afterwards.
+    QStringList TakeStartupProblems();
+
+    // --- State -----------------------------------------------------------
+    bool PageView() const { return m_pageView; }
+    bool PageShownThisRun() const { return m_pageShownThisRun; }
+    bool PageCommandsEnabled() const { return m_pageCommandsEnabled; }
+    int Language() const { return m_language; }
+    uint32_t Theme() const { return m_theme; }
+    uint32_t SettingsBits() const { return m_settingsBits; }
+    const TRecitInfo &Selection() const { return m_selection; }
+    int StartupFlags() const { return m_startupFlags; }
+    int LastHizb() const { return m_lastHizb; }
+    int RestorePageIndex() const { return m_restorePageIndex; }
+    uint8_t NavigationMode() const { return m_navigationMode; }
+    const TMediaData &Media() const { return m_media; }
+    const QByteArray &HijriDateText() const { return m_hijriDateText; }
+    const TRecentList &Recent() const { return m_recent; }
+    // Whether the menu item of the display option with that tag is checked.
+    bool OptionChecked(int tag) const;
+
+    int CurrentSura() const { return m_session.Layouts.Layout.SuraNumber; }
+    int PageIndex() const { return m_session.View.Sura.PageIndex; }
+    int PageCount() const;
+    bool HasPages() const { return PageCount() > 0; }
+    bool PageBusy() const { return m_session.View.PageBusy; }
+    const TOpenedSura &Sura() const { return m_session.View.Sura; }
+    const TPageSession &Session() const { return m_session; }
+    TPageView &View() { return m_session.View; }
+    TProgressControl &Progress() { return m_progress; }
+    // Whether the data folder holds the archive of the way.
+    bool WayInstalled(int way) const { return m_session.WayInstalled(way); }
+
+    // --- Commands --------------------------------------------------------
+    // Opens sura `sura` in the chosen selection (after the Open Sura dialog):
+    // the same sura in another reading keeps its page. The position left goes
+    // on top of the recent list.
+    void Open(int sura, const TRecitInfo &chosen);
+    // Reopens the recent entry at index; the position left takes its place on top.
+    void ReopenRecent(int index);
+
+    // Ignored while a page is being drawn or without pages.
+    void TurnPage(PageTurn turn);
+    // The wheel: the next page for a step down, the prior one for a step up,
+    // never past either end; only in the page view.
+    void WheelTurn(int delta);
+    // Page n (from 1); a number outside the sura shows the first page.
+    void ShowPageNumber(int n);
+    // The page of verse v (from 1), drawn with the verse highlighted.
+    void ShowVerse(int verse, bool preferNext);
+
+    // The number Go to Verse starts with: the first verse of the page shown.
+    int FirstVerseOfShownPage() const;
+    // The verse-count school Go to Hizb lists its hizbs for.
+    int HizbSchool() const;
+    void GoToPage(int page);
+    void GoToVerse(int verse);
+    // Hizb 1..60 (another number counts as 1), opening its sura when needed.
+    void GoToHizb(int hizb);
+    void GoToBookmark(uint32_t locationKey, uint32_t wordKey);
+
+    void SelectTheme(int index);
+    void SetOption(int tag, bool on);
+    void ToggleSetting(int tag);
+    void SetLanguage(int language);
+
+    // Stops the recitation (the media stop key).
+    void StopPlayback() { emit StopPlaybackRequested(); }
+    // Esc in the page view: back to the start screen, page commands off.
+    void ShowStartScreen();
+    // A mouse press at a screen position (the logical pixels of the mouse):
+    // the word under a left press, unless it is a verse end, is signalled.
+    void PressAt(QPointF screen, Qt::MouseButton button, Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers);
+
+    // Saves every page of the sura as pictures (PageExport.h).
+    QStringList SaveAllPages(const QString &fileName);
+
+    // Stores the reading position (when a page was shown in this run), the
+    // recent list and the view settings, then signals Closing.
+    void Close();
+
+signals:
+    void PageShown(const QImage &screen);
+    void ViewModeChanged(bool pageView);
+    void PageCommandsChanged(bool enabled);
+    void RecentChanged();
+    void SuraOpened(int sura);
+    void ReadingChanged(const lumora::TRecitInfo &selection);
+    void WordClicked(const lumora::THit &hit, Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers);
+    void LanguageChanged(int language);
+    void ThemeChanged(int theme);
+    void OptionsChanged();
+    // A message for the user (a decoration picture that cannot be read).
+    void Message(const QString &text);
+    // Opening a sura stops the recitation.
+    void StopPlaybackRequested();
+    void Closing();
+
+private:
+    void start(const TViewerSetUp &setUp);
+    void setViewMode(bool pageView);
+    void enablePageCommands(bool enabled);
+    // Opens the way's archive and the sura, all or nothing; draws the page in
+    // navigation mode 2.
+    void openSura(int way, int sura, int restorePageIndex);
+    void drawShownPage();
+    void redrawShownPage();
+    void addRecentPosition(int sura, int pageIndex, int *follow = nullptr);
+    void updateHijriDate();
+
+    TPageSession m_session;
+    TProgressControl m_progress;
+    QString m_settingsFile;
+    QStringList m_startupProblems;
+
+    bool m_pageShownThisRun = false;
+    bool m_pageView = false;
+    bool m_pageCommandsEnabled = false;
+    uint32_t m_storedPosition = 0; // tag of the stored reading position, 0 when none
+    int m_language = 0;
+    uint32_t m_settingsBits = DefaultSettingsBits;
+    uint32_t m_theme = 0;
+    std::array<bool, DisplayOptionCount> m_optionChecks{};
+    QByteArray m_hijriDateText;
+    TRecitInfo m_selection;
+    int m_startupFlags = 0;
+    int m_lastHizb = 1;
+    int m_restorePageIndex = 0;
+    uint8_t m_navigationMode = 2;
+    TMediaData m_media;
+    TRecentList m_recent;
+};
+
+} // namespace lumora

@@ -1,0 +1,91 @@
+#include "ViewerFixture.h"
+
+#include "app/Settings.h"
+#include "compose/DataComposer.h"
+#include "document/Archive.h"
+#include "document/DataFolder.h"
+#include "document/PageFileReader.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+
+namespace lumora::test {
+
+namespace {
+
+// The composed data folder: the test run's own when it made one, otherwise
+// one composed here and shared by every test of the program.
+const QString &composedDataFolder()
+{
+    static QTemporaryDir output;
+    static const QString folder = [] {
+        const QString shared = QStringLiteral(LUMORA_VIEWER_DATA);
+        if (QFileInfo::exists(WayArchiveName(26, shared)) && QFileInfo::exists(WayArchiveName(3, shared)))
+            return shared;
+        TComposeOptions options;
+        options.SourcesFolder = QStringLiteral(LUMORA_SOURCE_DIR "/data/sources");
+        options.OutputFolder = output.path();
+        options.FontsFolder = QStringLiteral(LUMORA_SOURCE_DIR "/resources/fonts");
+        options.Password = ArchivePassword(output.filePath(QStringLiteral("no-settings.conf")));
+        options.Suras = {1, 2};
+        return ComposeDataFolder(options).DataFolder;
+    }();
+    return folder;
+}
+
+} // namespace
+
+ViewerFolder::ViewerFolder(bool withData)
+{
+    QDir().mkpath(DataFolder());
+    if (!withData)
+        return;
+    const QDir composed(composedDataFolder());
+    for (const QString &name : composed.entryList(QDir::Files))
+        QFile::copy(composed.filePath(name), DataFolder() + name);
+}
+
+TViewerSetUp ViewerFolder::SetUp(QSize screen) const
+{
+    TViewerSetUp setUp;
+    setUp.DataFolder = DataFolder();
+    setUp.FontsFolder = QStringLiteral(LUMORA_SOURCE_DIR "/resources/fonts");
+    setUp.SettingsFile = SettingsFile();
+    setUp.ScreenPixels = screen;
+    return setUp;
+}
+
+QString ViewerFolder::SettingsFile() const
+{
+    return m_folder.filePath(QStringLiteral("config/LumoraViewer.conf"));
+}
+
+QString ViewerFolder::DataFolder() const
+{
+    return m_folder.filePath(QStringLiteral("DataLM")) + QLatin1Char('/');
+}
+
+void ViewerFolder::RemoveArchive(int way) const
+{
+    ASSERT_TRUE(QFile::remove(WayArchiveName(way, DataFolder())));
+}
+
+void ViewerFolder::DamageSura(int way, int sura) const
+{
+    const QString path = WayArchiveName(way, DataFolder());
+    const QString password = ArchivePassword(SettingsFile());
+    std::vector<std::pair<QString, QByteArray>> items;
+    {
+        TArchive archive(password);
+        archive.setFileName(path);
+        for (const ArchiveItemInfo &item : archive.items())
+            items.emplace_back(item.name, item.name == SuraItemName(sura) ? QByteArray("no page file")
+                                                                        : archive.ExtractItem(item.name));
+    }
+    WriteArchive(path, items, password);
+}
+
+} // namespace lumora::test

@@ -1,0 +1,34 @@
+#pragma once
+// What the tests of the viewer and of the main window start from: a data
+// folder composed from the bundled Mushaf sources (suras 1 and 2 of Hafs,
+// way 26, and of Warsh, way 3) once per test program, copied for each test
+// into a folder of its own beside a settings file of its own.
+
+#include "app/Viewer.h"
+
+#include <QTemporaryDir>
+
+namespace lumora::test {
+
+class ViewerFolder {
+public:
+    // withData: the composed archives are copied in; otherwise the data
+    // folder is empty (no archive at all).
+    explicit ViewerFolder(bool withData = true);
+
+    // The viewer's set-up: this folder's data and settings, the program's own
+    // fonts, a screen of the given size at one device pixel per pixel.
+    TViewerSetUp SetUp(QSize screen = QSize(1920, 1080)) const;
+    QString SettingsFile() const;
+    QString DataFolder() const;
+    // Deletes the archive of a way from the data folder.
+    void RemoveArchive(int way) const;
+    // Replaces the page file of a sura in the archive of a way by bytes that
+    // are no page file.
+    void DamageSura(int way, int sura) const;
+
+private:
+    QTemporaryDir m_folder;
+};
+
+} // namespace lumora::test

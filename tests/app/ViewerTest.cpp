@@ -1,0 +1,360 @@
+// The viewer's state and commands without a widget, on suras composed from the
+// bundled sources: the start from the stored settings, opening and reopening,
+// page turns and the busy guard, the go-to commands, a press mapped to its
+// word, failures that leave the viewer where it was, and what survives a run.
+
+#include "ViewerFixture.h"
+
+#include "app/Navigation.h"
+#include "app/Settings.h"
+#include "document/Book.h"
+#include "document/DataFolder.h"
+#include "document/DrawingColor.h"
+#include "foundation/Error.h"
+
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+namespace lumora::test {
+namespace {
+
+TRecitInfo hafs()
+{
+    return StoredRecitInfo(5, 10, 26);
+}
+
+TRecitInfo warsh()
+{
+    return StoredRecitInfo(1, 2, 3);
+}
+
+QList<uint32_t> tags(std::initializer_list<std::pair<int, int>> positions)
+{
+    QList<uint32_t> list;
+    for (const auto &position : positions)
+        list.append(TRecentList::TagOf(position.first, position.second));
+    return list;
+}
+
+void storePosition(const ViewerFolder &folder, int way, int sura, int page)
+{
+    TRegData position;
+    position.reading = way == 3 ? 1 : 5;
+    position.way = uint8_t(way);
+    position.sura = uint8_t(sura);
+    position.page = page;
+    ASSERT_TRUE(WriteRecentPosition(position, folder.SettingsFile()));
+}
+
+// Pixels of exactly one colour in the screen image.
+int pixelsOf(const QImage &image, QColor colour)
+{
+    const QImage plain = image.convertToFormat(QImage::Format_RGB32);
+    int count = 0;
+    for (int y = 0; y < plain.height(); ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(plain.constScanLine(y));
+        for (int x = 0; x < plain.width(); ++x)
+            count += (line[x] & 0xFFFFFFu) == (colour.rgb() & 0xFFFFFFu);
+    }
+    return count;
+}
+
+// The middle of the first word of a line of the page shown, in screen pixels.
+struct WordOnScreen {
+    uint32_t WordId = 0;
+    QPointF At;
+};
+
+WordOnScreen firstWordOfLine(TViewer &viewer, int line)
+{
+    TPageView &view = viewer.View();
+    for (const TWordEntry &entry : view.Sura.Page->Lines[std::size_t(line)].Words) {
+        if (!entry.Params || entry.Params->WordId == 0)
+            continue;
+        const TWordParams &word = *entry.Params;
+        const QPointF inLayout(word.X + word.Width / 2.0, word.Y + view.Layout().Ascent - 5);
+        return {word.WordId, QPointF(view.PageOrigin) + inLayout / view.ViewScale};
+    }
+    return {};
+}
+
+// ------------------------------------------------------------- start
+
+TEST(ViewerStart, TheStoredPositionTopsTheListAndTheStartScreenShows)
+{
+    ViewerFolder folder;
+    storePosition(folder, 3, 2, 5);
+    TViewer viewer(folder.SetUp());
+    EXPECT_TRUE(viewer.TakeStartupProblems().isEmpty());
+    EXPECT_FALSE(viewer.PageView());
+    EXPECT_EQ(viewer.Selection().way, 3);
+    EXPECT_EQ(viewer.Session().OpenWay(), 3);
+    EXPECT_EQ(viewer.CurrentSura(), 2);
+    EXPECT_EQ(viewer.PageIndex(), 4);
+    EXPECT_EQ(viewer.Recent().Tags(), tags({{2, 5}}));
+}
+
+TEST(ViewerStart, AMissingStoredWayIsReportedAndTheDefaultWayStandsIn)
+{
+    ViewerFolder folder;
+    storePosition(folder, 3, 1, 1);
+    folder.RemoveArchive(3);
+    TViewer viewer(folder.SetUp());
+    const QStringList problems = viewer.TakeStartupProblems();
+    ASSERT_EQ(problems.size(), 1);
+    EXPECT_TRUE(problems[0].contains(QStringLiteral("LumoraL_3.vlm"))) << problems[0].toStdString();
+    EXPECT_EQ(viewer.Selection().way, 26);
+    EXPECT_FALSE(viewer.WayInstalled(3));
+
+    // The layout record came from the default way: the page is drawn in its
+    // colours, not on black.
+    QSignalSpy shown(&viewer, &TViewer::PageShown);
+    viewer.Open(1, hafs());
+    ASSERT_EQ(shown.size(), 1);
+    const QImage screen = shown[0][0].value<QImage>();
+    const QColor page = ToQColor(viewer.Session().Layouts.Layout.PageColor, ClassicSystemColor);
+    EXPECT_NE(page, QColor(Qt::black));
+    EXPECT_GT(pixelsOf(screen, page), screen.width() * screen.height() / 4);
+}
+
+// ------------------------------------------------------------- open and reopen
+
+TEST(ViewerOpen, OpenShowsTheSuraAndSignalsIt)
+{
+    ViewerFolder folder;
+    TViewer viewer(folder.SetUp());
+    QSignalSpy shown(&viewer, &TViewer::PageShown);
+    QSignalSpy opened(&viewer, &TViewer::SuraOpened);
+    QSignalSpy reading(&viewer, &TViewer::ReadingChanged);
+    viewer.Open(2, hafs());
+    EXPECT_TRUE(viewer.PageView());
+    EXPECT_TRUE(viewer.PageCommandsEnabled());
+    EXPECT_EQ(viewer.CurrentSura(), 2);
+    EXPECT_EQ(viewer.PageIndex(), 0);
+    EXPECT_GT(viewer.PageCount(), 40);
+    EXPECT_EQ(shown.size(), 1);
+    EXPECT_EQ(opened.size(), 1);
+    EXPECT_TRUE(reading.isEmpty());
+    // A first run has no position to leave.
+    EXPECT_TRUE(viewer.Recent().Tags().isEmpty());
+
+    viewer.Open(2, warsh());
+    EXPECT_EQ(reading.size(), 1);
+    EXPECT_EQ(viewer.Selection().way, 3);
+    EXPECT_EQ(viewer.Sura().SuraInfo.Way, 3);
+}
+
+TEST(ViewerOpen, TheSameSuraInAnotherReadingKeepsThePage)
+{
+    ViewerFolder folder;
+    TViewer viewer(folder.SetUp());
+    viewer.Open(2, hafs());
+    viewer.ShowPageNumber(3);
+    viewer.Open(2, warsh());
+    EXPECT_EQ(viewer.PageIndex(), 2);
+    EXPECT_EQ(viewer.RestorePageIndex(), 2);
+    EXPECT_EQ(viewer.Recent().Tags(), tags({{2, 3}}));
+}
+
+TEST(ViewerOpen, ReopenReordersTheList)
+{
+    ViewerFolder folder;
+    storePosition(folder, 26, 2, 5);
+    TViewer viewer(folder.SetUp());
+    viewer.Open(1, hafs()); // leaves 2.5, already on top
+    EXPECT_EQ(viewer.Recent().Tags(), tags({{2, 5}}));
+    viewer.Open(2, hafs());
+    EXPECT_EQ(viewer.Recent().Tags(), tags({{1, 1}, {2, 5}}));
+
+    viewer.ReopenRecent(1);
+    EXPECT_EQ(viewer.CurrentSura(), 2);
+    EXPECT_EQ(viewer.PageIndex(), 4);
+    EXPECT_EQ(viewer.NavigationMode(), 2);
+    EXPECT_EQ(viewer.Recent().Tags(), tags({{2, 1}, {1, 1}}));
+
+    viewer.ReopenRecent(1);
+    EXPECT_EQ(viewer.CurrentSura(), 1);
+    EXPECT_EQ(viewer.Recent().Tags(), tags({{2, 5}, {2, 1}}));
+}
+
+TEST(ViewerOpen, AFailedOpenLeavesTheViewerWhereItWasAndTheNextOneWorks)
+{
+    const struct {
+        const char *name;
+        std::function<void(const ViewerFolder &)> spoil;
+    } cases[] = {
+        {"archive missing", [](const ViewerFolder &folder) { folder.RemoveArchive(3); }},
+        {"page file damaged", [](const ViewerFolder &folder) { folder.DamageSura(3, 1); }},
+    };
+    for (const auto &testCase : cases) {
+        SCOPED_TRACE(testCase.name);
+        ViewerFolder folder;
+        storePosition(folder, 26, 1, 1);
+        TViewer viewer(folder.SetUp());
+        viewer.Open(2, hafs());
+        viewer.ShowPageNumber(3);
+        const TBook *book = viewer.Sura().Book.get();
+        const QList<uint32_t> recent = viewer.Recent().Tags();
+        testCase.spoil(folder);
+
+        QSignalSpy shown(&viewer, &TViewer::PageShown);
+        EXPECT_THROW(viewer.Open(1, warsh()), Error);
+        EXPECT_EQ(viewer.Sura().Book.get(), book);
+        EXPECT_EQ(viewer.CurrentSura(), 2);
+        EXPECT_EQ(viewer.PageIndex(), 2);
+        EXPECT_EQ(viewer.Selection().way, 26);
+        EXPECT_EQ(viewer.Session().OpenWay(), 26);
+        EXPECT_EQ(viewer.Recent().Tags(), recent);
+        EXPECT_TRUE(shown.isEmpty());
+
+        viewer.Open(1, hafs());
+        EXPECT_EQ(viewer.CurrentSura(), 1);
+        EXPECT_EQ(shown.size(), 1);
+    }
+}
+
+// ------------------------------------------------------------- page turns
+
+TEST(ViewerPages, TurnsWrapAndTheWheelStopsAtBothEnds)
+{
+    ViewerFolder folder;
+    TViewer viewer(folder.SetUp());
+    viewer.Open(2, hafs());
+    const int last = viewer.PageCount() - 1;
+    const struct {
+        const char *name;
+        int from;
+        std::function<void()> turn;
+        int to;
+    } cases[] = {
+        {"next on the last page", last, [&] { viewer.TurnPage(PageTurn::Next); }, 0},
+        {"prior on the first page", 0, [&] { viewer.TurnPage(PageTurn::Prior); }, last},
+        {"first", 7, [&] { viewer.TurnPage(PageTurn::First); }, 0},
+        {"last", 7, [&] { viewer.TurnPage(PageTurn::Last); }, last},
+        {"wheel down on the last page", last, [&] { viewer.WheelTurn(-120); }, last},
+        {"wheel up on the first page", 0, [&] { viewer.WheelTurn(120); }, 0},
+        {"wheel down", 3, [&] { viewer.WheelTurn(-120); }, 4},
+    };
+    for (const auto &testCase : cases) {
+        SCOPED_TRACE(testCase.name);
+        viewer.ShowPageNumber(testCase.from + 1);
+        testCase.turn();
+        EXPECT_EQ(viewer.PageIndex(), testCase.to);
+    }
+}
+
+TEST(ViewerPages, TurnsAskedWhileAPageIsDrawnAreDropped)
+{
+    ViewerFolder folder;
+    TViewer viewer(folder.SetUp());
+    viewer.Open(2, hafs());
+    int asked = 0;
+    viewer.View().ProcessPendingEvents = [&] {
+        ++asked;
+        viewer.TurnPage(PageTurn::Next);
+    };
+    viewer.TurnPage(PageTurn::Next);
+    EXPECT_GT(asked, 0);
+    EXPECT_EQ(viewer.PageIndex(), 1);
+    EXPECT_FALSE(viewer.PageBusy());
+}
+
+// ------------------------------------------------------------- go to
+
+TEST(ViewerGoTo, VerseIsShownHighlightedOnItsPage)
+{
+    ViewerFolder folder;
+    TViewer viewer(folder.SetUp());
+    viewer.Open(2, hafs());
+    QSignalSpy shown(&viewer, &TViewer::PageShown);
+    viewer.GoToVerse(50);
+    ASSERT_EQ(shown.size(), 1);
+    const TPage &page = *viewer.Sura().Page;
+    EXPECT_LE(page.FirstVerse, 49);
+    EXPECT_GE(page.LastVerse, 49);
+    EXPECT_EQ(page.HighlightVerse, -1);
+    EXPECT_EQ(viewer.NavigationMode(), 2);
+    const QColor highlight = ToQColor(viewer.Session().Layouts.Layout.VerseHighlightColor, ClassicSystemColor);
+    EXPECT_GT(pixelsOf(shown[0][0].value<QImage>(), highlight), 100);
+
+    // The same page drawn again carries no highlight.
+    viewer.ShowPageNumber(viewer.PageIndex() + 1);
+    EXPECT_EQ(pixelsOf(shown[1][0].value<QImage>(), highlight), 0);
+}
+
+TEST(ViewerGoTo, HizbFromTheStartScreenOpensItsSuraOnItsVerse)
+{
+    ViewerFolder folder;
+    TViewer viewer(folder.SetUp());
+    ASSERT_FALSE(viewer.PageView());
+    viewer.GoToHizb(2);
+    const TGoToTarget target = HizbGoToTarget(2, 5);
+    EXPECT_EQ(viewer.LastHizb(), 2);
+    EXPECT_TRUE(viewer.PageView());
+    EXPECT_TRUE(viewer.PageCommandsEnabled());
+    EXPECT_EQ(viewer.CurrentSura(), target.Sura);
+    const TPage &page = *viewer.Sura().Page;
+    EXPECT_LE(page.FirstVerse, target.Verse - 1);
+    EXPECT_GE(page.LastVerse, target.Verse - 1);
+}
+
+TEST(ViewerGoTo, AFailingGoToPutsTheNavigationModeBack)
+{
+    ViewerFolder folder;
+    folder.DamageSura(26, 2);
+    TViewer viewer(folder.SetUp());
+    EXPECT_THROW(viewer.GoToHizb(2), Error);
+    EXPECT_EQ(viewer.NavigationMode(), 2);
+    EXPECT_FALSE(viewer.PageView());
+}
+
+// ------------------------------------------------------------- the mouse
+
+TEST(ViewerPress, ALeftPressAtScreenCoordinatesLandsOnItsWord)
+{
+    ViewerFolder folder;
+    TViewer viewer(folder.SetUp(QSize(1280, 1024)));
+    viewer.Open(1, hafs());
+    QSignalSpy clicked(&viewer, &TViewer::WordClicked);
+    const WordOnScreen word = firstWordOfLine(viewer, 2);
+    ASSERT_NE(word.WordId, 0u);
+
+    viewer.PressAt(word.At, Qt::RightButton, Qt::RightButton, Qt::NoModifier);
+    viewer.PressAt(QPointF(2, 2), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    EXPECT_TRUE(clicked.isEmpty());
+
+    viewer.PressAt(word.At, Qt::LeftButton, Qt::LeftButton, Qt::ControlModifier);
+    ASSERT_EQ(clicked.size(), 1);
+    EXPECT_EQ(clicked[0][0].value<THit>().Record->WordId, word.WordId);
+    EXPECT_EQ(clicked[0][2].value<Qt::KeyboardModifiers>(), Qt::ControlModifier);
+}
+
+// ------------------------------------------------------------- a run and the next
+
+TEST(ViewerRuns, TheSevenRecentEntriesSurviveTheRun)
+{
+    ViewerFolder folder;
+    storePosition(folder, 26, 1, 1);
+    QList<uint32_t> before;
+    {
+        TViewer viewer(folder.SetUp());
+        viewer.Open(2, hafs());
+        // Each opening of the sura in the other reading leaves its page.
+        for (int page = 2; page <= 9; ++page) {
+            viewer.ShowPageNumber(page);
+            viewer.Open(2, page % 2 ? hafs() : warsh());
+        }
+        before = viewer.Recent().Tags();
+        ASSERT_EQ(before, tags({{2, 9}, {2, 8}, {2, 7}, {2, 6}, {2, 5}, {2, 4}, {1, 1}}));
+        viewer.Close();
+    }
+    // The position at close (2.9) tops the list again, the others follow it.
+    TViewer next(folder.SetUp());
+    EXPECT_EQ(next.Recent().Tags(), before);
+    EXPECT_EQ(next.CurrentSura(), 2);
+    EXPECT_EQ(next.PageIndex(), 8);
+}
+
+} // namespace
+} // namespace lumora::test
