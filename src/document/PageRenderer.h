@@ -40,12 +40,12 @@ struct TRenderContext {
     SystemColorResolver Resolver = ClassicSystemColor;
     // Lets pending interface events run between two lines; may be empty.
     std::function<void()> ProcessPendingEvents = {};
+    // The sura's name (code page 1256) the footer shows; empty: none is drawn.
+    QByteArray FooterSuraName = {};
     // The colour shown behind a box of the page (layout units) where it is not
     // the page colour: the title decoration behind the first page of a sura.
     // Empty, or nothing for a box, means the page colour.
     std::function<std::optional<TColor>(const QRect &box)> Backdrop = {};
-    // The sura's name (code page 1256) the footer shows; empty: none is drawn.
-    QByteArray FooterSuraName = {};
 };
 
 // Every text and mark is drawn in the shade of its colour (same hue) that is

@@ -8,6 +8,7 @@
 #include "app/Navigation.h"
 #include "app/Settings.h"
 #include "document/Book.h"
+#include "document/ColorContrast.h"
 #include "document/DataFolder.h"
 #include "document/DrawingColor.h"
 #include "foundation/Error.h"
@@ -275,7 +276,10 @@ TEST(ViewerGoTo, VerseIsShownHighlightedOnItsPage)
     EXPECT_GE(page.LastVerse, 49);
     EXPECT_EQ(page.HighlightVerse, -1);
     EXPECT_EQ(viewer.NavigationMode(), 2);
-    const QColor highlight = ToQColor(viewer.Session().Layouts.Layout.VerseHighlightColor, ClassicSystemColor);
+    // The band is drawn in the shade of its colour that stands out from the page.
+    const TLayoutParams &layout = viewer.Session().Layouts.Layout;
+    const TColor band = ContrastingShade(layout.VerseHighlightColor, {{layout.PageColor, BandContrast}});
+    const QColor highlight = ToQColor(band, ClassicSystemColor);
     EXPECT_GT(pixelsOf(shown[0][0].value<QImage>(), highlight), 100);
 
     // The same page drawn again carries no highlight.
