@@ -2,6 +2,7 @@
 
 #include "app/text/CodePage.h"
 #include "app/text/Error.h"
+#include "compose/Kashida.h"
 #include "document/PageFileReader.h"
 
 #include <QFile>
@@ -12,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <optional>
 
 namespace lumora {
@@ -19,13 +21,24 @@ namespace lumora {
 namespace {
 
 constexpr char16_t NoBreakSpace = 0x00A0;
+constexpr char16_t Yeh = 0x064A;
+constexpr char16_t HamzaAbove = 0x0654;
+constexpr char16_t YehWithHamzaAbove = 0x0626;
 
 // Gap between the top of an alef and the wasla drawn on it, in page font units.
 constexpr double WaslaGapUnits = 40;
 // Gap between a word and the quarter-of-hizb symbol beside it, in ems of the page font.
 constexpr double QuarterMarkGapEm = 0.25;
-// Room kept between a moved sign and the mark it made way for, in layout units.
-constexpr double SignClearance = 1.0;
+// Room kept between a sign and the ink it rests on or clears, in page font units.
+constexpr double MarkGapUnits = 30;
+// Two boxes closer than this side by side do not touch, in page font units.
+constexpr double SideBySideUnits = 8;
+// Room on either side of the widest mark on a lengthened seat, in page font units.
+constexpr double SeatMarginUnits = 80;
+// Ink width of the marks the text keeps (fatha and its like), in page font units.
+constexpr double KeptMarkWidthUnits = 230;
+// A pause sign slid along the end of its word moves by this much at a time, in page font units.
+constexpr double SlideStepUnits = 25;
 
 struct ShapedGlyph {
     int cluster = 0;
@@ -60,18 +73,44 @@ const ShapedGlyph *ownGlyph(const ShapedText &glyphs, int index)
     return nullptr;
 }
 
-// A box in layout units relative to the start of the drawn text, y upward.
+// A box in page font units relative to the start of the drawn text, y upward.
 struct Box {
-    double left, right, bottom, top;
+    double left = 0, right = 0, bottom = 0, top = 0;
 
-    bool collides(const Box &other) const
+    double centre() const { return (left + right) / 2; }
+
+    // Overlapping, or nearer each other above and below than the gap.
+    bool touches(const Box &other, double gap) const
     {
         const double overlapX = std::min(right, other.right) - std::max(left, other.left);
         const double overlapY = std::min(top, other.top) - std::max(bottom, other.bottom);
-        const double narrower = std::min(right - left, other.right - other.left);
-        return overlapX > 0.3 * narrower && overlapY > 0.5;
+        return overlapX > SideBySideUnits && overlapY > -gap;
+    }
+
+    void raiseTo(double newBottom)
+    {
+        top += newBottom - bottom;
+        bottom = newBottom;
+    }
+
+    void lowerTo(double newTop)
+    {
+        bottom += newTop - top;
+        top = newTop;
+    }
+
+    void moveTo(double newCentre)
+    {
+        const double half = (right - left) / 2;
+        left = newCentre - half;
+        right = newCentre + half;
     }
 };
+
+Box inkOf(const ShapedGlyph &glyph)
+{
+    return {glyph.left, glyph.right, glyph.bottom, glyph.top};
+}
 
 enum class Role { Kept, Mark, Wasla, InnerSpacing, EdgeSpacing };
 
@@ -81,12 +120,36 @@ struct CharRole {
     int code = 0;          // sign code of a removed character
 };
 
-// A removed mark waiting to be placed: its ink in the drawn text's frame.
-struct PendingSign {
-    int code;
-    int order;
-    Box ink; // page font units, y upward
-};
+bool isMark(QChar c)
+{
+    const QChar::Category category = c.category();
+    return category == QChar::Mark_NonSpacing || category == QChar::Mark_SpacingCombining
+           || category == QChar::Mark_Enclosing;
+}
+
+// The marks code page 1256 keeps: fathatan, dammatan, fatha, damma, shadda and
+// sukun above the letter; kasratan and kasra below it.
+bool isKeptMarkAbove(QChar c)
+{
+    const char16_t u = c.unicode();
+    return u == 0x064B || u == 0x064C || u == 0x064E || u == 0x064F || u == 0x0651 || u == 0x0652;
+}
+
+bool isKeptMarkBelow(QChar c)
+{
+    return c.unicode() == 0x064D || c.unicode() == 0x0650;
+}
+
+// Marks that modify their letter rather than voice it (hamza above and below,
+// small high seen, small low seen, small yeh, small noon): they hug the letter,
+// under (or over) any vowel written on it, in whatever order the text writes
+// them, as the Arabic shaping of the font orders them.
+bool isModifierMark(QChar c)
+{
+    const char16_t u = c.unicode();
+    return u == 0x0654 || u == 0x0655 || u == 0x0658 || u == 0x06DC || u == 0x06E3 || u == 0x06E7 || u == 0x06E8
+           || u == 0x08D3 || u == 0x08F3;
+}
 
 } // namespace
 
@@ -141,6 +204,14 @@ struct TWordShaper::HarfBuzz {
         }
         return glyphs;
     }
+
+    double advance(const QString &text) const
+    {
+        double total = 0;
+        for (const ShapedGlyph &glyph : shape(text))
+            total += glyph.advance;
+        return total;
+    }
 };
 
 TWordShaper::TWordShaper(const TWordShaperSettings &settings, const TSignMetrics &signs)
@@ -157,6 +228,25 @@ TWordShaper::TWordShaper(const TWordShaperSettings &settings, const TSignMetrics
         throw Error(QStringLiteral("%1: not a font file").arg(settings.PageFontFile));
     m_hb->font = hb_font_create(m_hb->face);
     m_hb->buffer = hb_buffer_create();
+
+    m_scale = double(QFontInfo(m_settings.PageFont).pixelSize()) / m_hb->unitsPerEm;
+    // Where the font sets a first mark on a short letter (a fatha and a kasra on a beh).
+    const ShapedText above = m_hb->shape(QStringLiteral(u"\u0628\u064E"));
+    const ShapedText below = m_hb->shape(QStringLiteral(u"\u0628\u0650"));
+    const ShapedGlyph *fatha = ownGlyph(above, 1);
+    const ShapedGlyph *kasra = ownGlyph(below, 1);
+    if (!fatha || !fatha->hasInk || !kasra || !kasra->hasInk)
+        throw Error(QStringLiteral("%1: the font has no fatha or kasra").arg(settings.PageFontFile));
+    m_markLevel = fatha->bottom;
+    m_markLevelBelow = kasra->top;
+    const ShapedText tatweel = m_hb->shape(QString(QChar(Tatweel)));
+    m_tatweelAdvance = tatweel.empty() ? 0 : tatweel.front().advance;
+    if (!tatweel.empty() && tatweel.front().hasInk) {
+        m_tatweelTop = tatweel.front().top;
+        m_tatweelBottom = tatweel.front().bottom;
+    }
+    if (m_tatweelAdvance <= 0)
+        throw Error(QStringLiteral("%1: the font has no tatweel").arg(settings.PageFontFile));
 }
 
 TWordShaper::~TWordShaper() = default;
@@ -170,11 +260,85 @@ const TShapedWord &TWordShaper::Shape(const QString &word, bool quarterMark)
     return found->second;
 }
 
-TShapedWord TWordShaper::compose(const QString &word, bool quarterMark) const
+double TWordShaper::Advance(const QString &word)
+{
+    const auto found = m_advances.constFind(word);
+    if (found != m_advances.constEnd())
+        return *found;
+    const double advance = m_hb->advance(prepare(word)) * m_scale;
+    m_advances.insert(word, advance);
+    return advance;
+}
+
+double TWordShaper::TatweelAdvance() const
+{
+    return m_tatweelAdvance * m_scale;
+}
+
+QString TWordShaper::prepare(const QString &word) const
+{
+    // A yeh with hamza above is one letter of code page 1256, a seat without dots.
+    QString text;
+    text.reserve(word.size() + 4);
+    for (int i = 0; i < word.size(); ++i) {
+        if (word[i].unicode() == Yeh && i + 1 < word.size() && word[i + 1].unicode() == HamzaAbove) {
+            text += QChar(YehWithHamzaAbove);
+            ++i;
+        } else {
+            text += word[i];
+        }
+    }
+
+    // A spacing mark that stands between two joined letters sits on a tatweel,
+    // so that the joining stays.
+    for (int i = 1; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c.category() != QChar::Letter_Modifier || FitsCodePage1256(c.unicode()))
+            continue;
+        int before = i - 1;
+        while (before >= 0 && isMark(text[before]))
+            --before;
+        const bool letterAfter = std::any_of(text.begin() + i + 1, text.end(), [](QChar x) { return x.isLetter() && !isMark(x); });
+        if (before >= 0 && text[before].joiningType() == QChar::Joining_Dual && letterAfter)
+            text.insert(i++, QChar(Tatweel));
+    }
+
+    // A tatweel that carries marks is made as wide as its widest mark.
+    const double signUnits = double(m_settings.SignPixelSize) / SignFontUnitsPerEm / m_scale; // font units per sign unit
+    for (int i = 0; i < text.size(); ++i) {
+        if (text[i].unicode() != Tatweel)
+            continue;
+        int end = i;
+        while (end < text.size() && text[end].unicode() == Tatweel)
+            ++end;
+        double widest = 0;
+        for (int m = end; m < text.size() && (isMark(text[m]) || !text[m].isLetter() || text[m].category() == QChar::Letter_Modifier); ++m) {
+            const QChar c = text[m];
+            if (FitsCodePage1256(c.unicode())) {
+                if (isMark(c))
+                    widest = std::max(widest, KeptMarkWidthUnits);
+                continue;
+            }
+            if (const std::optional<int> code = SignCodeOfMark(c.unicode(), m_settings.Style)) {
+                const TSignGlyphMetrics &glyph = m_signs.Codes[std::size_t(*code)];
+                widest = std::max(widest, (glyph.XMax - glyph.XMin) * signUnits);
+            }
+        }
+        const int run = end - i;
+        const int wanted = widest > 0 ? int(std::ceil((widest + 2 * SeatMarginUnits) / m_tatweelAdvance - 1e-6)) : run;
+        if (wanted > run)
+            text.insert(i, QString(wanted - run, QChar(Tatweel)));
+        i = std::max(end, i + wanted) - 1;
+    }
+    return text;
+}
+
+TShapedWord TWordShaper::compose(const QString &sourceWord, bool quarterMark) const
 {
     const auto fail = [&](const QString &what) -> Error {
-        return Error(QStringLiteral("word \"%1\": %2").arg(word, what));
+        return Error(QStringLiteral("word \"%1\": %2").arg(sourceWord, what));
     };
+    const QString word = prepare(sourceWord);
     const ShapedText full = m_hb->shape(word);
     const auto advanceOf = [&](int index) {
         const ShapedGlyph *glyph = ownGlyph(full, index);
@@ -205,6 +369,7 @@ TShapedWord TWordShaper::compose(const QString &word, bool quarterMark) const
                 const bool letterBefore = std::any_of(word.begin(), word.begin() + i, [](QChar x) { return x.isLetter(); });
                 const bool letterAfter = std::any_of(word.begin() + i + 1, word.end(), [](QChar x) { return x.isLetter(); });
                 if (letterBefore && letterAfter) {
+                    // Between two letters that do not join (prepare gave the joined ones a seat).
                     role.role = Role::InnerSpacing;
                     role.reducedIndex = int(reduced.size());
                     reduced += QChar(NoBreakSpace);
@@ -230,134 +395,262 @@ TShapedWord TWordShaper::compose(const QString &word, bool quarterMark) const
     for (const ShapedGlyph &glyph : drawn)
         drawnAdvance += glyph.advance;
 
-    // Horizontal move of a character from the whole word to the drawn text.
+    // The character a mark sits on: the nearest one before it that is not a mark.
+    const auto baseOf = [&](int index) {
+        for (int j = index - 1; j >= 0; --j)
+            if (!isMark(word[j]))
+                return j;
+        return -1;
+    };
+    // Horizontal move of a character kept in the text, from the whole word to the drawn text.
     const auto shiftOf = [&](int index) -> double {
         const ShapedGlyph *before = glyphOf(full, index);
         const ShapedGlyph *after = glyphOf(drawn, roles[std::size_t(index)].reducedIndex);
         return before && after ? after->pen - before->pen : 0.0;
     };
-    const auto baseOf = [&](int index) {
-        for (int j = index - 1; j >= 0; --j)
-            if (roles[std::size_t(j)].reducedIndex >= 0)
-                return j;
-        for (int j = index + 1; j < word.size(); ++j)
-            if (roles[std::size_t(j)].reducedIndex >= 0)
-                return j;
-        return -1;
+    // A mark of the text on the same letter written after the removed mark at
+    // `index` (or anywhere, for a modifying mark): it stands above (or below) it.
+    const auto keptMarkOutside = [&](int index, int base, bool above) {
+        const bool modifier = isModifierMark(word[index]);
+        for (int j = modifier ? base + 1 : index + 1; j < word.size() && (j <= base || isMark(word[j])); ++j)
+            if (j != index && (above ? isKeptMarkAbove(word[j]) : isKeptMarkBelow(word[j])))
+                return true;
+        return false;
+    };
+    // A mark of the text written before it on the same letter (and so under it).
+    const auto keptMarkInside = [&](int index, int base, bool above) {
+        if (isModifierMark(word[index]))
+            return false;
+        for (int j = base + 1; j < index; ++j)
+            if (above ? isKeptMarkAbove(word[j]) : isKeptMarkBelow(word[j]))
+                return true;
+        return false;
     };
 
-    const double scale = double(QFontInfo(m_settings.PageFont).pixelSize()) / m_hb->unitsPerEm;
-    double roomLeft = 0, roomRight = drawnAdvance; // page font units
-    std::vector<PendingSign> pending;
+    // The seat of a tatweel run ending at `base`: its stroke, from the pen of
+    // the letter before it (on its right) leftward, as high as a tatweel.
+    const auto seatOf = [&](const ShapedText &glyphs, int base, bool inDrawnText) -> std::optional<Box> {
+        int start = base;
+        while (start > 0 && word[start - 1].unicode() == Tatweel)
+            --start;
+        int before = start - 1;
+        while (before >= 0 && (isMark(word[before]) || roles[std::size_t(before)].reducedIndex < 0))
+            --before;
+        if (before < 0)
+            return std::nullopt;
+        const ShapedGlyph *letter = glyphOf(glyphs, inDrawnText ? roles[std::size_t(before)].reducedIndex : before);
+        if (!letter)
+            return std::nullopt;
+        return Box{letter->pen - (base - start + 1) * m_tatweelAdvance, letter->pen, m_tatweelBottom, m_tatweelTop};
+    };
+
+    // What the signs must clear: the marks the font draws in the text, and for
+    // pause signs also the letters.
+    std::vector<Box> keptMarks, letters;
+    for (const ShapedGlyph &glyph : drawn)
+        if (glyph.hasInk)
+            (glyph.advance == 0 ? keptMarks : letters).push_back(inkOf(glyph));
+
+    const double signScale = double(m_settings.SignPixelSize) / SignFontUnitsPerEm; // layout units per sign unit
+    const double signUnits = signScale / m_scale;                                    // font units per sign unit
+    const double lineAbove = m_settings.LineAbove > 0 ? m_settings.LineAbove / m_scale : std::numeric_limits<double>::infinity();
+    const auto signBox = [&](int code) {
+        const TSignGlyphMetrics &glyph = m_signs.Codes[std::size_t(code)];
+        return Box{0, (glyph.XMax - glyph.XMin) * signUnits, 0, (glyph.YMax - glyph.YMin) * signUnits};
+    };
+
+    struct Placed {
+        int order;
+        int code;
+        Box box; // ink, font units
+    };
+    std::vector<Placed> placed;
+    std::vector<std::optional<Box>> placedAt(std::size_t(word.size()));
+    double roomLeft = 0, roomRight = drawnAdvance; // font units
+
+    // Moves an above (or below) sign up (or down) until it touches nothing.
+    const auto settle = [&](Box &box, bool above, bool clearLetters) {
+        for (int round = 0; round < 16; ++round) {
+            const Box *hit = nullptr;
+            for (const std::vector<Box> *group : {&keptMarks, clearLetters ? &letters : nullptr}) {
+                if (!group)
+                    continue;
+                for (const Box &other : *group)
+                    if (box.touches(other, MarkGapUnits) && (!hit || (above ? other.top > hit->top : other.bottom < hit->bottom)))
+                        hit = &other;
+            }
+            for (const Placed &other : placed)
+                if (box.touches(other.box, MarkGapUnits) && (!hit || (above ? other.box.top > hit->top : other.box.bottom < hit->bottom)))
+                    hit = &other.box;
+            if (!hit)
+                return;
+            if (above)
+                box.raiseTo(hit->top + MarkGapUnits);
+            else
+                box.lowerTo(hit->bottom - MarkGapUnits);
+        }
+    };
+
     for (int i = 0; i < word.size(); ++i) {
         const CharRole &role = roles[std::size_t(i)];
         if (role.role == Role::Kept)
             continue;
+        const TSignGlyphMetrics &metrics = m_signs.Codes[std::size_t(role.code)];
+        Box box = signBox(role.code);
+        const ShapedGlyph *own = ownGlyph(full, i);
+
         if (role.role == Role::Wasla) {
             const ShapedGlyph *alef = glyphOf(drawn, role.reducedIndex);
             if (!alef || !alef->hasInk)
                 continue;
-            const double centre = (alef->left + alef->right) / 2;
-            const double bottom = alef->top + WaslaGapUnits;
-            pending.push_back({role.code, i, {centre - 1, centre + 1, bottom, bottom + 1}});
-            continue;
-        }
-        double shift = 0;
-        if (role.role == Role::InnerSpacing) {
-            const ShapedGlyph *space = glyphOf(drawn, role.reducedIndex);
-            const ShapedGlyph *own = ownGlyph(full, i);
-            if (space && own)
-                shift = space->pen - own->pen + (space->advance - own->advance) / 2;
-        } else {
-            const int base = baseOf(i);
-            shift = base >= 0 ? shiftOf(base) : 0.0;
-        }
-        const ShapedGlyph *own = ownGlyph(full, i);
-        if (role.role == Role::EdgeSpacing && own) {
-            roomLeft = std::min(roomLeft, own->pen + shift);
-            roomRight = std::max(roomRight, own->pen + own->advance + shift);
-        }
-        Box ink;
-        if (own && own->hasInk) {
-            ink = {own->left + shift, own->right + shift, own->bottom, own->top};
-        } else {
-            // No glyph of its own (merged into another): put it on its letter.
-            const int base = baseOf(i);
-            const ShapedGlyph *letter = base >= 0 ? glyphOf(drawn, roles[std::size_t(base)].reducedIndex) : nullptr;
-            if (!letter)
+            box.moveTo((alef->left + alef->right) / 2);
+            box.raiseTo(alef->top + WaslaGapUnits);
+            settle(box, true, false);
+        } else if (role.role == Role::InnerSpacing || role.role == Role::EdgeSpacing) {
+            // A spacing character keeps the room it had in the whole word.
+            double shift = 0;
+            if (role.role == Role::InnerSpacing) {
+                const ShapedGlyph *space = glyphOf(drawn, role.reducedIndex);
+                if (space && own)
+                    shift = space->pen - own->pen + (space->advance - own->advance) / 2;
+            } else {
+                int base = i - 1;
+                while (base >= 0 && roles[std::size_t(base)].reducedIndex < 0)
+                    --base;
+                if (base < 0)
+                    for (base = i + 1; base < word.size() && roles[std::size_t(base)].reducedIndex < 0; ++base) {
+                    }
+                shift = base >= 0 && base < word.size() ? shiftOf(base) : 0.0;
+            }
+            if (!own)
                 continue;
-            const double centre = (letter->left + letter->right) / 2;
-            const TSignPlacement placement = m_signs.Codes[std::size_t(role.code)].Placement;
-            if (placement == TSignPlacement::Below)
-                ink = {centre - 1, centre + 1, letter->bottom - 1, letter->bottom};
+            if (role.role == Role::EdgeSpacing) {
+                roomLeft = std::min(roomLeft, own->pen + shift);
+                roomRight = std::max(roomRight, own->pen + own->advance + shift);
+            }
+            if (!own->hasInk)
+                continue;
+            box.moveTo((own->left + own->right) / 2 + shift);
+            const double middle = (own->bottom + own->top) / 2;
+            box.raiseTo(middle - (box.top - box.bottom) / 2);
+        } else {
+            // A mark: on its letter, the seat it sits on, or the spacing sign before it.
+            const int base = baseOf(i);
+            if (base < 0)
+                continue;
+            const CharRole &baseRole = roles[std::size_t(base)];
+            Box under;
+            double shift = 0;
+            const std::optional<Box> seat = word[base].unicode() == Tatweel ? seatOf(drawn, base, true) : std::nullopt;
+            if (seat) {
+                // The font may join the seat with the letter after it into one
+                // glyph; the seat is the stroke left of the letter before it.
+                under = *seat;
+                const std::optional<Box> seatInWord = seatOf(full, base, false);
+                shift = seatInWord ? seat->right - seatInWord->right : 0.0;
+            } else if (baseRole.reducedIndex >= 0) {
+                const ShapedGlyph *letter = glyphOf(drawn, baseRole.reducedIndex);
+                if (!letter)
+                    continue;
+                under = letter->hasInk ? inkOf(*letter) : Box{letter->pen, letter->pen + letter->advance, 0, 0};
+                shift = shiftOf(base);
+            } else if (placedAt[std::size_t(base)]) {
+                under = *placedAt[std::size_t(base)];
+                const ShapedGlyph *spacing = ownGlyph(full, base);
+                shift = spacing && spacing->hasInk ? under.centre() - (spacing->left + spacing->right) / 2 : 0.0;
+            } else {
+                continue;
+            }
+            // A mark on a seat rests on it, centred, unless a mark of the text
+            // comes first: then it goes beside or over that one, as the font sets it.
+            const bool above = metrics.Placement == TSignPlacement::Above;
+            const bool onSeat = word[base].unicode() == Tatweel && !keptMarkInside(i, base, above);
+            if (onSeat || !own || !own->hasInk)
+                box.moveTo(under.centre());
             else
-                ink = {centre - 1, centre + 1, letter->top, letter->top + 1};
-        }
-        pending.push_back({role.code, i, ink});
-    }
+                box.moveTo((own->left + own->right) / 2 + shift);
 
-    // Place the signs: nearest to the letters first, each clear of the marks
-    // that stayed in the text and of the signs placed before it.
-    std::vector<Box> taken;
-    for (const ShapedGlyph &glyph : drawn)
-        if (glyph.hasInk && glyph.advance == 0)
-            taken.push_back({glyph.left * scale, glyph.right * scale, glyph.bottom * scale, glyph.top * scale});
-    std::stable_sort(pending.begin(), pending.end(), [&](const PendingSign &a, const PendingSign &b) {
-        const bool aBelow = m_signs.Codes[std::size_t(a.code)].Placement == TSignPlacement::Below;
-        const bool bBelow = m_signs.Codes[std::size_t(b.code)].Placement == TSignPlacement::Below;
-        if (aBelow != bBelow)
-            return !aBelow;
-        return aBelow ? a.ink.top > b.ink.top : a.ink.bottom < b.ink.bottom;
-    });
-
-    const double xShift = std::ceil(std::max(0.0, -roomLeft * scale) - 1e-6);
-    const double signScale = double(m_settings.SignPixelSize) / SignFontUnitsPerEm;
-    struct Placed {
-        int order;
-        TSignItem item;
-    };
-    std::vector<Placed> placed;
-    for (const PendingSign &sign : pending) {
-        const TSignGlyphMetrics &glyph = m_signs.Codes[std::size_t(sign.code)];
-        const double centre = (sign.ink.left + sign.ink.right) / 2 * scale;
-        double originX = centre - (glyph.XMin + glyph.XMax) / 2.0 * signScale;
-        double originY = 0; // baseline of the sign glyph above the text's baseline
-        switch (glyph.Placement) {
-        case TSignPlacement::Above: originY = sign.ink.bottom * scale - glyph.YMin * signScale; break;
-        case TSignPlacement::Below: originY = sign.ink.top * scale - glyph.YMax * signScale; break;
-        case TSignPlacement::Inline:
-        case TSignPlacement::None:
-            originY = (sign.ink.bottom + sign.ink.top) / 2 * scale - (glyph.YMin + glyph.YMax) / 2.0 * signScale;
-            break;
-        }
-        Box box{originX + glyph.XMin * signScale, originX + glyph.XMax * signScale,
-                originY + glyph.YMin * signScale, originY + glyph.YMax * signScale};
-        if (glyph.Placement == TSignPlacement::Above || glyph.Placement == TSignPlacement::Below) {
-            for (int round = 0; round < 8; ++round) {
-                const auto hit = std::find_if(taken.begin(), taken.end(), [&](const Box &other) { return box.collides(other); });
-                if (hit == taken.end())
-                    break;
-                const double move = glyph.Placement == TSignPlacement::Above ? hit->top - box.bottom + SignClearance
-                                                                             : hit->bottom - box.top - SignClearance;
-                originY += move;
-                box.bottom += move;
-                box.top += move;
+            switch (metrics.Placement) {
+            case TSignPlacement::Above: {
+                // On a seat, or under a mark of the text, the sign rests right on its letter.
+                const double floor = under.top + MarkGapUnits;
+                double start = floor;
+                if (!onSeat && !keptMarkOutside(i, base, true)) {
+                    const double font = own && own->hasInk ? own->bottom : std::numeric_limits<double>::infinity();
+                    start = std::min(font, std::max(floor, m_markLevel));
+                }
+                box.raiseTo(start);
+                const bool pause = IsPauseSignCode(role.code);
+                settle(box, true, pause);
+                if (pause && box.top > lineAbove) {
+                    // Slide along the end of the word to where the sign sits lower.
+                    Box best = box;
+                    const double width = box.right - box.left;
+                    for (double step = SlideStepUnits; step <= 2 * width + SlideStepUnits / 2; step += SlideStepUnits) {
+                        Box slid = box;
+                        slid.moveTo(box.centre() - step);
+                        slid.raiseTo(std::max(m_markLevel, MarkGapUnits));
+                        settle(slid, true, true);
+                        if (slid.top < best.top - 1e-6)
+                            best = slid;
+                        if (best.top <= lineAbove)
+                            break;
+                    }
+                    box = best;
+                    roomLeft = std::min(roomLeft, box.left);
+                }
+                break;
+            }
+            case TSignPlacement::Below: {
+                const double ceiling = under.bottom - MarkGapUnits;
+                double start = ceiling;
+                if (!onSeat && !keptMarkOutside(i, base, false)) {
+                    const double font = own && own->hasInk ? own->top : -std::numeric_limits<double>::infinity();
+                    start = std::max(font, std::min(ceiling, m_markLevelBelow));
+                }
+                box.lowerTo(start);
+                settle(box, false, false);
+                break;
+            }
+            case TSignPlacement::Inline:
+            case TSignPlacement::None: {
+                const double middle = own && own->hasInk ? (own->bottom + own->top) / 2 + 0 : (under.bottom + under.top) / 2;
+                box.raiseTo(middle - (box.top - box.bottom) / 2);
+                break;
+            }
             }
         }
-        taken.push_back(box);
+        placedAt[std::size_t(i)] = box;
+        placed.push_back({i, role.code, box});
+        if (result.PauseCode == 0 && IsPauseSignCode(role.code))
+            result.PauseCode = uint32_t(role.code);
+    }
+
+    // Ink of the drawn text and its signs, for the line's extent.
+    double inkTop = 0, inkBottom = 0;
+    for (const ShapedGlyph &glyph : drawn)
+        if (glyph.hasInk) {
+            inkTop = std::max(inkTop, glyph.top);
+            inkBottom = std::min(inkBottom, glyph.bottom);
+        }
+
+    const double xShift = std::ceil(std::max(0.0, -roomLeft * m_scale) - 1e-6);
+    for (const Placed &p : placed) {
+        const TSignGlyphMetrics &glyph = m_signs.Codes[std::size_t(p.code)];
+        const double originX = p.box.left * m_scale - glyph.XMin * signScale;
+        const double originY = p.box.bottom * m_scale - glyph.YMin * signScale; // above the baseline
         TSignItem item{};
-        item.SignCode = uint8_t(sign.code);
+        item.SignCode = uint8_t(p.code);
         item.DX = int32_t(std::lround(originX));
         item.DY = int32_t(std::lround(m_settings.Ascent - originY));
-        placed.push_back({sign.order, item});
-        if (result.PauseCode == 0 && IsPauseSignCode(sign.code))
-            result.PauseCode = uint32_t(sign.code);
+        result.Signs.push_back(item);
+        inkTop = std::max(inkTop, p.box.top);
+        inkBottom = std::min(inkBottom, p.box.bottom);
     }
-    std::stable_sort(placed.begin(), placed.end(), [](const Placed &a, const Placed &b) { return a.order < b.order; });
-    for (const Placed &p : placed)
-        result.Signs.push_back(p.item);
+    result.InkAbove = inkTop * m_scale;
+    result.InkBelow = -inkBottom * m_scale;
 
-    double right = std::max(result.TextWidth, roomRight * scale);
+    double right = std::max(result.TextWidth, roomRight * m_scale);
     if (quarterMark) {
         const TSignGlyphMetrics &glyph = m_signs.Codes[RubElHizbSignCode];
         const double gap = QuarterMarkGapEm * QFontInfo(m_settings.PageFont).pixelSize();

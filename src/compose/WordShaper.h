@@ -1,23 +1,33 @@
 #pragma once
 // TWordShaper: turns a word of the Mushaf source into what a page file holds
 // for it: its text in code page 1256, the width of its box and, as sign items,
-// every mark code page 1256 cannot hold, each placed where the page font shapes
-// that mark in the whole word.
+// every mark code page 1256 cannot hold, each placed where it belongs on the
+// letter that carries it.
 //
-// The word is shaped twice with HarfBuzz in the page font file: as written, and
-// as the page will draw it (the code page 1256 text). A removed mark keeps its
-// place relative to the letter it sits on; the sign font's glyph for it is put
-// so that its ink lands where the mark's ink was (bottom on bottom for marks
-// above, top on top for marks below, centre on centre for marks on the line),
-// and raised or lowered when a mark that stayed in the text now takes that
-// place. Widths are measured with Qt in the canvas font the page is drawn with,
-// so that they match the drawing.
+// The word is first prepared for the page: a yeh followed by hamza above is
+// written as the yeh with hamza (a seat without dots, as the font draws the
+// pair), a spacing mark written between two joined letters gets a tatweel to
+// sit on, and every tatweel that carries marks is lengthened to the width of
+// its widest mark, so that the marks stand on the seat instead of piling up
+// over the letters beside it.
+//
+// It is then shaped twice with HarfBuzz in the page font file: as prepared, and
+// as the page will draw it (the code page 1256 text). A removed mark keeps the
+// horizontal place the font gives it on its letter (marks on a tatweel are
+// centred on it); vertically it rests as low as it may: at the height the font
+// gives a first mark on a short letter, on top of a tall letter, or right on
+// the seat when a mark of the text stands above it, and above every mark it
+// would touch, in the order the text writes them. Pause signs are set close
+// above the word's own ink at its end and, when that would raise them into the
+// line above, slid along the end of the word to where they sit lower. Widths
+// are measured with Qt in the canvas font the page is drawn with, so that they
+// match the drawing.
 //
 // Spacing characters that cannot stay in the text (small waw and yeh, the
 // sajdah symbol) keep their room: at the ends of the word by widening its box
-// (XShift moves the text right of a room on the left), inside the word by a
-// no-break space in the text. The quarter-of-hizb symbol that opens a verse is
-// drawn beside its first word, on the right.
+// (XShift moves the text right of a room on the left), between two letters
+// that do not join by a no-break space in the text. The quarter-of-hizb symbol
+// that opens a verse is drawn beside its first word, on the right.
 //
 // Owns its HarfBuzz objects and a cache of the words already shaped (a word
 // shaped once is shaped for every page). Needs the page font registered with
@@ -31,6 +41,7 @@
 
 #include <QByteArray>
 #include <QFont>
+#include <QHash>
 #include <QString>
 
 #include <memory>
@@ -45,6 +56,8 @@ struct TShapedWord {
     int Width = 0;          // the word's box, from X
     TSignList Signs;        // positions relative to X + XShift and the line top
     uint32_t PauseCode = 0; // the pause sign among Signs, 0 none
+    double InkAbove = 0;    // highest ink of the text and its signs above the baseline, layout units
+    double InkBelow = 0;    // lowest ink below the baseline, layout units (positive downward)
 };
 
 struct TWordShaperSettings {
@@ -52,6 +65,7 @@ struct TWordShaperSettings {
     QFont PageFont;         // the same font as the page draws it (canvas pixel size)
     int SignPixelSize = 0;  // pixel size of the sign font on the canvas
     int Ascent = 0;         // line top to baseline
+    int LineAbove = 0;      // extent of a line box above the baseline; pause signs stay below it
     TScriptStyle Style = TScriptStyle::Mashriqi;
 };
 
@@ -66,18 +80,32 @@ public:
     // The word shaped; the reference stays valid as long as the shaper.
     const TShapedWord &Shape(const QString &word, bool quarterMark);
 
+    // The advance of the word as written, in layout units (HarfBuzz alone,
+    // for comparing forms of one word: an elongated one against the plain one).
+    double Advance(const QString &word);
+
+    // The advance of one tatweel, in layout units.
+    double TatweelAdvance() const;
+
 private:
     struct HarfBuzz;
     TShapedWord compose(const QString &word, bool quarterMark) const;
+    QString prepare(const QString &word) const;
 
     TWordShaperSettings m_settings;
     TSignMetrics m_signs;
     std::unique_ptr<HarfBuzz> m_hb;
+    double m_scale = 0;          // layout units per font unit
+    double m_markLevel = 0;      // bottom of a first mark above a short letter, font units
+    double m_markLevelBelow = 0; // top of a first mark below a short letter, font units
+    double m_tatweelAdvance = 0; // font units
+    double m_tatweelTop = 0, m_tatweelBottom = 0; // ink of a tatweel, font units
     struct KeyHash {
         std::size_t operator()(const QString &key) const noexcept { return qHash(key); }
     };
     // Node-based, so that the words handed out stay where they are.
     std::unordered_map<QString, TShapedWord, KeyHash> m_cache;
+    QHash<QString, double> m_advances;
 };
 
 } // namespace lumora

@@ -8,9 +8,12 @@
 #include "compose/DataComposer.h"
 #include "compose/LayoutDesign.h"
 #include "compose/MarkCodes.h"
+#include "compose/SignMetrics.h"
 #include "compose/VerseText.h"
 #include "document/Archive.h"
 #include "document/Book.h"
+#include "document/CanvasFont.h"
+#include "document/FontTable.h"
 #include "document/LayoutFile.h"
 #include "document/PageFileReader.h"
 
@@ -338,20 +341,40 @@ TEST(VerseNumberTextTest, DigitsOfThePageFontMostSignificantFirst)
     EXPECT_EQ(VerseNumberText(10), QByteArray("\xE2\xE0"));
 }
 
-TEST(ComposeBundledTest, SuraTwoOfBothWaysSpansItsPrintedPages)
+// Suras of the bundled sources of both ways, composed once for the tests below.
+class ComposeBundledTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        output = std::make_unique<QTemporaryDir>();
+        TComposeOptions options;
+        options.SourcesFolder = BundledSources;
+        options.OutputFolder = output->path();
+        options.FontsFolder = FontsFolder;
+        options.Password = Password;
+        options.Suras = {1, 2, 112, 113, 114};
+        report = ComposeDataFolder(options);
+        signs = LoadSignMetrics(FontsFolder + QStringLiteral("/signs.tsv"));
+    }
+
+    static void TearDownTestSuite() { output.reset(); }
+
+    static std::unique_ptr<SuraRead> read(int way, int sura)
+    {
+        return readSura(output->filePath(QStringLiteral("DataLM/LumoraL_%1.vlm").arg(way)), sura, way);
+    }
+
+    static inline std::unique_ptr<QTemporaryDir> output;
+    static inline TComposeReport report;
+    static inline TSignMetrics signs;
+};
+
+TEST_F(ComposeBundledTest, SuraTwoOfBothWaysSpansItsPrintedPages)
 {
-    QTemporaryDir output;
-    TComposeOptions options;
-    options.SourcesFolder = BundledSources;
-    options.OutputFolder = output.path();
-    options.FontsFolder = FontsFolder;
-    options.Password = Password;
-    options.Suras = {2};
-    const TComposeReport report = ComposeDataFolder(options);
     ASSERT_EQ(report.Ways.size(), 2u);
     for (const auto &[way, verses] : std::map<int, int>{{26, 286}, {3, 285}}) {
         SCOPED_TRACE(way);
-        const auto read = readSura(output.filePath(QStringLiteral("DataLM/LumoraL_%1.vlm").arg(way)), 2, way);
+        const auto read = ComposeBundledTest::read(way, 2);
         const TBook &book = *read->book;
         ASSERT_EQ(book.Count(), 48);
         int lastEnd = 0;
@@ -365,6 +388,34 @@ TEST(ComposeBundledTest, SuraTwoOfBothWaysSpansItsPrintedPages)
         }
         EXPECT_EQ(lastEnd, verses);
         EXPECT_EQ(read->info.Way, way);
+    }
+}
+
+TEST_F(ComposeBundledTest, PauseSignsStayWithinTheirLine)
+{
+    // Each pause sign stands over its own word: its ink stays inside the line
+    // box above the baseline instead of reaching towards the line above.
+    for (const int way : {26, 3}) {
+        SCOPED_TRACE(way);
+        const auto read = ComposeBundledTest::read(way, 2);
+        const TLayoutParams &layout = read->layout;
+        const double unit = CanvasPixelSize(SignSize(layout.FontSize)) / double(SignFontUnitsPerEm);
+        int pauses = 0;
+        for (const PlacedWord &placed : wordsOf(*read->book)) {
+            const TWordParams &r = *placed.entry->Params;
+            const TSignList *list = r.PauseCode ? read->book->FindSignListOfWord(r.WordId) : nullptr;
+            if (!list)
+                continue;
+            for (const TSignItem &item : *list) {
+                if (item.SignCode != r.PauseCode)
+                    continue;
+                ++pauses;
+                const double inkTop = item.DY - signs.Codes[item.SignCode].YMax * unit; // below the line top
+                EXPECT_GE(inkTop, layout.Ascent - layout.LineAbove)
+                    << "page " << placed.page + 1 << " line " << placed.line + 1 << ": " << placed.entry->Text.toStdString();
+            }
+        }
+        EXPECT_GT(pauses, 300);
     }
 }
 
