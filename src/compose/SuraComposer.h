@@ -29,6 +29,7 @@
 namespace lumora {
 
 class TWordShaper;
+struct TShapedWord;
 class TWordKeys;
 
 // What the header of every page file of the way says about it.
@@ -52,7 +53,8 @@ struct TComposeStats {
     int Lines = 0;
     int Words = 0;
     int OverflowLines = 0;  // lines wider than the text block even with the narrowest gaps
-    int ShortLines = 0;     // justified lines left short (their gaps would pass the widest gap)
+    int ShortLines = 0;     // lines left at their natural width (too short to justify), sura ends apart
+    int Tatweels = 0;       // tatweels put in to justify lines
     double WidestOverflow = 0;
     std::vector<QString> OverflowPlaces; // "page 12 line 5 (sura 2)" of each overflowing line
     std::vector<QString> ShortPlaces;    // the same for the short lines
@@ -71,15 +73,32 @@ public:
 private:
     struct Entry;
     struct Placed;
+    // The measure a line is set to.
+    struct TLineFrame {
+        double Width = 0;        // of the measure
+        double Right = 0;        // its right edge
+        bool LastOfSura = false; // the sura's last line
+        bool Opening = false;    // a line of the two opening pages
+    };
 
     std::vector<Entry> entriesOf(const TSuraVerses &sura) const;
     // The Mushaf line of the sura's title; tells whether a basmala line follows it.
     int titleLineOf(const TSuraVerses &sura, bool &basmalaLine) const;
     std::map<int, std::vector<Placed>> breakIntoLines(const std::vector<Entry> &entries, int sura) const;
-    void placeLine(std::vector<Placed> &line, int page, int lineIndex, bool centred, TComposeStats &stats) const;
-    void addBasmala(TPageFileLine &line, int sura, int page, int lineIndex, TComposeStats &stats) const;
+    TLineFrame frameOf(int page, bool lastOfSura) const;
+    void placeLine(std::vector<Placed> &line, int page, int lineIndex, const TLineFrame &frame, TComposeStats &stats) const;
+    // What stands under the title: the basmala, or a verse line whose ink reaches InkTop.
+    struct TBelowTitle {
+        bool Basmala = false;
+        double InkTop = 0;
+    };
+    // Returns the height of the basmala's ink above its baseline when it is a line of words.
+    double addBasmala(TPageFileLine &line, int sura, int page, int lineIndex, TComposeStats &stats,
+                      std::vector<const TShapedWord *> &used) const;
+    static double inkAboveOf(const std::vector<Placed> &line);
     TPageFileWord wordEntry(const Placed &placed, int sura) const;
-    void composeHeader(TPageFileContent &content, const TSuraVerses &sura, int titleLine, int titlePage) const;
+    void composeHeader(TPageFileContent &content, const TSuraVerses &sura, int titleLine, int titlePage,
+                       const TBelowTitle &belowTitle) const;
 
     const TPageGeometry &m_geometry;
     TWayIdentity m_identity;

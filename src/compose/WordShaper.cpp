@@ -31,14 +31,20 @@ constexpr double WaslaGapUnits = 40;
 constexpr double QuarterMarkGapEm = 0.25;
 // Room kept between a sign and the ink it rests on or clears, in page font units.
 constexpr double MarkGapUnits = 30;
-// Two boxes closer than this side by side do not touch, in page font units.
-constexpr double SideBySideUnits = 8;
+// Two boxes side by side touch when nearer than this, in page font units.
+constexpr double SideBySideUnits = 12;
 // Room on either side of the widest mark on a lengthened seat, in page font units.
 constexpr double SeatMarginUnits = 80;
 // Ink width of the marks the text keeps (fatha and its like), in page font units.
 constexpr double KeptMarkWidthUnits = 230;
 // A pause sign slid along the end of its word moves by this much at a time, in page font units.
 constexpr double SlideStepUnits = 25;
+// A mark raised past its neighbour's may step aside by up to this share of its
+// width (at least NudgeLeastUnits), when that lets it sit at least
+// NudgeGainUnits lower.
+constexpr double NudgeShare = 0.5;
+constexpr double NudgeGainUnits = 60;
+constexpr double NudgeLeastUnits = 120;
 
 struct ShapedGlyph {
     int cluster = 0;
@@ -84,7 +90,7 @@ struct Box {
     {
         const double overlapX = std::min(right, other.right) - std::max(left, other.left);
         const double overlapY = std::min(top, other.top) - std::max(bottom, other.bottom);
-        return overlapX > SideBySideUnits && overlapY > -gap;
+        return overlapX > -SideBySideUnits && overlapY > -gap;
     }
 
     void raiseTo(double newBottom)
@@ -582,19 +588,48 @@ TShapedWord TWordShaper::compose(const QString &sourceWord, bool quarterMark) co
                 box.raiseTo(start);
                 const bool pause = IsPauseSignCode(role.code);
                 settle(box, true, pause);
+                if (!pause && box.bottom > start + 1e-6) {
+                    // Raised past a mark beside it: a small step aside, still over
+                    // its letter, may let it sit lower.
+                    const double reach = std::max(NudgeShare * (box.right - box.left), NudgeLeastUnits);
+                    // Past the end of the word there is room to the left of the last
+                    // letter (the sign may reach a little into the gap after it).
+                    const bool last = std::none_of(word.begin() + i + 1, word.end(), [](QChar x) { return x.isLetter() && !isMark(x); });
+                    const double leftmost = last ? under.left - (box.right - box.left) / 2 : under.left;
+                    Box best = box;
+                    const double centre = box.centre();
+                    for (double step = SlideStepUnits; step <= reach; step += SlideStepUnits)
+                        for (const double direction : {-1.0, 1.0}) {
+                            Box nudged = box;
+                            nudged.moveTo(centre + direction * step);
+                            if (nudged.centre() < leftmost || nudged.centre() > under.right)
+                                continue;
+                            nudged.raiseTo(start);
+                            settle(nudged, true, false);
+                            if (nudged.bottom < best.bottom - NudgeGainUnits)
+                                best = nudged;
+                        }
+                    box = best;
+                }
                 if (pause && box.top > lineAbove) {
-                    // Slide along the end of the word to where the sign sits lower.
+                    // Slide along the end of the word, either way (past its end
+                    // first), to the nearest place where the sign sits lower.
                     Box best = box;
                     const double width = box.right - box.left;
-                    for (double step = SlideStepUnits; step <= 2 * width + SlideStepUnits / 2; step += SlideStepUnits) {
-                        Box slid = box;
-                        slid.moveTo(box.centre() - step);
-                        slid.raiseTo(std::max(m_markLevel, MarkGapUnits));
-                        settle(slid, true, true);
-                        if (slid.top < best.top - 1e-6)
-                            best = slid;
-                        if (best.top <= lineAbove)
-                            break;
+                    for (double step = SlideStepUnits; step <= 2 * width + SlideStepUnits / 2 && best.top > lineAbove;
+                         step += SlideStepUnits) {
+                        for (const double direction : {-1.0, 1.0}) {
+                            Box slid = box;
+                            slid.moveTo(box.centre() + direction * step);
+                            if (slid.right > drawnAdvance)
+                                continue;
+                            slid.raiseTo(std::max(m_markLevel, MarkGapUnits));
+                            settle(slid, true, true);
+                            if (slid.top < best.top - 1e-6)
+                                best = slid;
+                            if (best.top <= lineAbove)
+                                break;
+                        }
                     }
                     box = best;
                     roomLeft = std::min(roomLeft, box.left);

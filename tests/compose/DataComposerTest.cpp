@@ -194,6 +194,10 @@ TEST_F(ComposeSubsetTest, PagesAndLinesAreThePrintedOnes)
         EXPECT_EQ(page.FirstVerse, 0);
         EXPECT_EQ(page.LastVerse, verses.size() - 1);
         EXPECT_EQ(page.Lines[0].Text, SuraName(sura)) << "the title line";
+        // The first page of the Mushaf holds its title and seven lines (printed
+        // lines 1 to 8); set in the middle of the fifteen lines, they all move
+        // three lines down. Other pages keep their printed lines.
+        const int shift = sura == 1 ? 3 : 0;
 
         std::vector<int> verseEnds;
         for (const PlacedWord &placed : wordsOf(book)) {
@@ -206,11 +210,11 @@ TEST_F(ComposeSubsetTest, PagesAndLinesAreThePrintedOnes)
             if (r.WordId == 0) {
                 verseEnds.push_back(r.VerseNumber);
                 EXPECT_EQ(placed.entry->Text, QByteArray("+"));
-                EXPECT_EQ(placed.line, verse.LastLine - 1) << "verse " << r.VerseNumber << " ends on its last line";
+                EXPECT_EQ(placed.line, verse.LastLine - 1 + shift) << "verse " << r.VerseNumber << " ends on its last line";
                 EXPECT_EQ(r.VerseNumberText.text().size(), QByteArray::number(r.VerseNumber).size());
                 EXPECT_NE(r.NumberWidths & 0xFF, 0);
             } else if ((r.Ref & 0xFF) == 1) {
-                EXPECT_EQ(placed.line, verse.FirstLine - 1) << "verse " << r.VerseNumber << " starts on its first line";
+                EXPECT_EQ(placed.line, verse.FirstLine - 1 + shift) << "verse " << r.VerseNumber << " starts on its first line";
             }
             EXPECT_GE(r.X, 0);
             EXPECT_LE(r.X + r.Width, read->layout.PageWidth);
@@ -236,8 +240,9 @@ TEST_F(ComposeSubsetTest, PagesAndLinesAreThePrintedOnes)
 TEST_F(ComposeSubsetTest, TitleAndBasmalaStandOnTheirPrintedLines)
 {
     ComposeDataFolder(options());
-    // Title line of each sura (the basmala on the next, sura 1 counting it as its first verse).
-    const std::map<int, int> titleLine{{1, 1}, {108, 12}, {112, 1}, {113, 5}, {114, 10}};
+    // Title line of each sura (the basmala on the next, sura 1 counting it as its
+    // first verse); the first page of the Mushaf moves its lines three down.
+    const std::map<int, int> titleLine{{1, 4}, {108, 12}, {112, 1}, {113, 5}, {114, 10}};
     for (const auto &[sura, line] : titleLine) {
         SCOPED_TRACE(sura);
         const auto read = readSura(archivePath(), sura, 26);
@@ -252,8 +257,9 @@ TEST_F(ComposeSubsetTest, TitleAndBasmalaStandOnTheirPrintedLines)
         EXPECT_EQ(book.RightNumberWesternRecord()->VerseNumberText.text(), QByteArray::number(sura));
         const TPage &page = *book.PageAt(0);
         if (sura == 1) {
-            ASSERT_GE(page.Lines.size(), 2u);
-            EXPECT_TRUE(page.Lines[1].Words.front().Params) << "sura 1: line 1 is its first verse";
+            ASSERT_GE(page.Lines.size(), 5u);
+            EXPECT_TRUE(page.Lines[1].Words.empty());
+            EXPECT_TRUE(page.Lines[4].Words.front().Params) << "sura 1: its first verse follows the title";
             continue;
         }
         const int basmalaY = book.HeaderBandHeight() + int(std::lround(layout.LineAbove * 0.2)) + layout.BasmalaOffsetY;
@@ -281,11 +287,13 @@ TEST_F(ComposeSubsetTest, EveryMarkOutsideTheCodePageBecomesASign)
             std::vector<int> expected;
             QString kept;
             for (const QChar c : source) {
-                if (c.unicode() == AlefWasla)
+                if (c.unicode() == 0x0654 && kept.endsWith(QChar(0x064A)))
+                    kept.back() = QChar(0x0626); // yeh and hamza above: the yeh with hamza
+                else if (c.unicode() == AlefWasla)
                     kept += QChar(char16_t(PlainAlef));
                 else if (FitsCodePage1256(c.unicode()))
                     kept += c;
-                if (!FitsCodePage1256(c.unicode()))
+                if (!FitsCodePage1256(c.unicode()) && !(c.unicode() == 0x0654 && kept.endsWith(QChar(0x0626))))
                     expected.push_back(*SignCodeOfMark(c.unicode(), TScriptStyle::Mashriqi));
             }
             std::vector<int> drawn;
@@ -295,7 +303,15 @@ TEST_F(ComposeSubsetTest, EveryMarkOutsideTheCodePageBecomesASign)
             std::sort(expected.begin(), expected.end());
             std::sort(drawn.begin(), drawn.end());
             EXPECT_EQ(drawn, expected) << source.toStdString();
-            EXPECT_EQ(placed.entry->Text, WideToAnsi(kept)) << source.toStdString();
+            // The text is the kept characters, with tatweels put in where a
+            // justified line elongates the word (never fewer than the source has).
+            const QByteArray text = placed.entry->Text;
+            QByteArray letters = text, keptLetters = WideToAnsi(kept);
+            letters.replace('\xDC', QByteArray());
+            keptLetters.replace('\xDC', QByteArray());
+            EXPECT_EQ(letters, keptLetters) << source.toStdString();
+            EXPECT_GE(text.count('\xDC'), WideToAnsi(kept).count('\xDC')) << source.toStdString();
+            EXPECT_FALSE(text.endsWith('\xDC')) << source.toStdString();
         }
     }
 }
