@@ -18,6 +18,8 @@
 #include "document/PageFileReader.h"
 
 #include <QDir>
+#include <QFontMetricsF>
+#include <QImage>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -433,6 +435,174 @@ TEST_F(ComposeBundledTest, PauseSignsStayWithinTheirLine)
         }
         EXPECT_GT(pauses, 300);
     }
+}
+
+// The boxes of the entries of line `line` of a page, right to left.
+std::vector<const TWordParams *> boxesOf(const TPage &page, int line)
+{
+    std::vector<const TWordParams *> boxes;
+    for (const TWordEntry &entry : page.Lines[std::size_t(line)].Words)
+        if (entry.Params)
+            boxes.push_back(entry.Params.get());
+    return boxes;
+}
+
+TEST_F(ComposeBundledTest, JustifiedLinesFillTheBlockWithEvenGaps)
+{
+    for (const int way : {26, 3}) {
+        SCOPED_TRACE(way);
+        const auto read = ComposeBundledTest::read(way, 2);
+        const TLayoutParams &layout = read->layout;
+        const TBook &book = *read->book;
+        double gaps = 0;
+        int count = 0, elongated = 0;
+        // Page 1 of the sura is an opening page, and its very last line may be short.
+        for (int p = 1; p < book.Count(); ++p) {
+            const TPage &page = *book.PageAt(p);
+            for (int l = 0; l < int(page.Lines.size()); ++l) {
+                const std::vector<const TWordParams *> boxes = boxesOf(page, l);
+                if (boxes.size() < 2 || (p + 1 == book.Count() && l + 1 == int(page.Lines.size())))
+                    continue;
+                SCOPED_TRACE(testing::Message() << "page " << p + 1 << " line " << l + 1);
+                EXPECT_NEAR(boxes.front()->X + boxes.front()->Width, layout.RightGuide, 1) << "starts at the right edge";
+                EXPECT_NEAR(boxes.back()->X, layout.LeftGuide, 1) << "ends at the left edge";
+                for (std::size_t k = 1; k < boxes.size(); ++k) {
+                    const int gap = boxes[k - 1]->X - (boxes[k]->X + boxes[k]->Width);
+                    EXPECT_GE(gap, 2);
+                    EXPECT_LE(gap, 41);
+                    gaps += gap;
+                    ++count;
+                }
+                for (const TWordEntry &entry : page.Lines[std::size_t(l)].Words) {
+                    elongated += entry.Text.contains('\xDC') ? 1 : 0;
+                    EXPECT_EQ(entry.Params->KashidaShift, 0);
+                }
+            }
+        }
+        EXPECT_NEAR(gaps / count, layout.SpaceWidth, 1.5) << "the gaps stay near the normal gap";
+        EXPECT_GT(elongated, count / 4) << "the lines are filled by elongations";
+    }
+}
+
+TEST_F(ComposeBundledTest, ShortLastLinesAreCentredAtNaturalSpacing)
+{
+    for (const int way : {26, 3})
+        for (const int sura : {112, 114}) {
+            SCOPED_TRACE(testing::Message() << "way " << way << " sura " << sura);
+            const auto read = ComposeBundledTest::read(way, sura);
+            const TPage &page = *read->book->PageAt(read->book->Count() - 1);
+            const std::vector<const TWordParams *> boxes = boxesOf(page, int(page.Lines.size()) - 1);
+            ASSERT_GE(boxes.size(), 2u);
+            for (std::size_t k = 1; k < boxes.size(); ++k)
+                EXPECT_NEAR(boxes[k - 1]->X - (boxes[k]->X + boxes[k]->Width), read->layout.SpaceWidth, 1);
+            const int right = read->layout.PageWidth - (boxes.front()->X + boxes.front()->Width);
+            EXPECT_NEAR(boxes.back()->X, right, 2) << "centred";
+            EXPECT_GT(boxes.back()->X, read->layout.LeftGuide + 40) << "short of the block";
+        }
+}
+
+TEST_F(ComposeBundledTest, OpeningPagesStandInTheMiddleOfThePage)
+{
+    for (const int way : {26, 3})
+        for (const int sura : {1, 2}) {
+            SCOPED_TRACE(testing::Message() << "way " << way << " sura " << sura);
+            const auto read = ComposeBundledTest::read(way, sura);
+            const TPage &page = *read->book->PageAt(0);
+            std::vector<int> used;
+            for (int l = 1; l < int(page.Lines.size()); ++l)
+                if (!page.Lines[std::size_t(l)].Words.empty())
+                    used.push_back(l);
+            ASSERT_FALSE(used.empty());
+            // Sura 2 draws its basmala (line 1) at the header's place, on the
+            // line just over its verses.
+            std::vector<int> lines = used;
+            if (sura == 2)
+                lines.erase(lines.begin());
+            for (std::size_t k = 0; k < lines.size(); ++k)
+                EXPECT_EQ(lines[k], lines.front() + int(k)) << "no line left empty between them";
+            const int first = sura == 2 ? lines.front() - 1 : lines.front();
+            EXPECT_NEAR((first + lines.back()) / 2.0, 7, 0.5) << "the lines stand on the middle lines";
+            for (const int l : used) {
+                const std::vector<const TWordParams *> boxes = boxesOf(page, l);
+                if (boxes.empty())
+                    continue;
+                const int right = read->layout.PageWidth - (boxes.front()->X + boxes.front()->Width);
+                EXPECT_NEAR(boxes.back()->X, right, 2) << "line " << l + 1 << " centred";
+            }
+        }
+}
+
+TEST_F(ComposeBundledTest, TitleBandsStayClearOfTheLinesAroundThem)
+{
+    // The rows of the title pictures that hold ink.
+    TArchive archive(Password);
+    archive.setFileName(output->filePath(QStringLiteral("DataLM/LumoraL_26.vlm")));
+    const QImage centre = QImage::fromData(archive.ExtractItem(QStringLiteral("Deco/CHeader.png")));
+    ASSERT_FALSE(centre.isNull());
+    int inkTop = centre.height(), inkBottom = -1;
+    for (int y = 0; y < centre.height(); ++y)
+        for (int x = 0; x < centre.width(); ++x)
+            if (qAlpha(centre.pixel(x, y)) > 0) {
+                inkTop = std::min(inkTop, y);
+                inkBottom = std::max(inkBottom, y + 1);
+            }
+    // The screen draws the pictures up to a millimetre below TitleTop.
+    constexpr double ScreenMargin = 4;
+    constexpr double Clearance = 2;
+
+    for (const int way : {26, 3})
+        for (const int sura : {1, 2, 112, 113, 114}) {
+            SCOPED_TRACE(testing::Message() << "way " << way << " sura " << sura);
+            const auto read = ComposeBundledTest::read(way, sura);
+            const TBook &book = *read->book;
+            const TLayoutParams &layout = read->layout;
+            const double band = book.HeaderBandHeight();
+            const double top = book.TitleTop + inkTop * band / centre.height();
+            const double bottom = book.TitleTop + ScreenMargin + inkBottom * band / centre.height();
+            const QFontMetricsF text(CanvasFont(QString::fromLatin1(ComposedFontName), layout.FontSize));
+            const double unit = CanvasPixelSize(SignSize(layout.FontSize)) / double(SignFontUnitsPerEm);
+            const auto baseline = [&](int line) { return layout.Ascent + line * layout.LinePitch; };
+
+            // What stands under the title: the basmala, drawn at the header's
+            // place, or the first line of verses.
+            const TPage &page = *book.PageAt(0);
+            double below = 1e9;
+            if (sura != 1) {
+                const QFontMetricsF basmala(CanvasFont(OrnamentalBasmalaFontName, OrnamentalBasmalaSize(layout.FontSize)));
+                const double y = book.HeaderBandHeight() + std::lround(layout.LineAbove * 0.2) + layout.BasmalaOffsetY;
+                below = y + basmala.tightBoundingRect(AnsiToWide(layout.BasmalaGlyphs.text())).top();
+            } else {
+                int l = 1;
+                while (page.Lines[std::size_t(l)].Words.empty())
+                    ++l;
+                for (const TWordEntry &entry : page.Lines[std::size_t(l)].Words) {
+                    if (!entry.Params || entry.Params->WordId == 0)
+                        continue;
+                    below = std::min(below, baseline(l) + text.tightBoundingRect(AnsiToWide(entry.Text)).top());
+                    if (const TSignList *list = book.FindSignListOfWord(entry.Params->WordId))
+                        for (const TSignItem &item : *list)
+                            below = std::min(below, baseline(l) - layout.Ascent + item.DY - signs.Codes[item.SignCode].YMax * unit);
+                }
+            }
+            EXPECT_LE(bottom + Clearance, below) << "the band touches the line under it";
+
+            // What stands over it: the last line of the sura before, on the same page.
+            if (sura == 113 || sura == 114) {
+                const auto before = ComposeBundledTest::read(way, sura - 1);
+                const TPage &last = *before->book->PageAt(before->book->Count() - 1);
+                const int l = int(last.Lines.size()) - 1;
+                double above = -1e9;
+                for (const TWordEntry &entry : last.Lines[std::size_t(l)].Words) {
+                    if (!entry.Params || entry.Params->WordId == 0)
+                        continue;
+                    above = std::max(above, baseline(l) + text.tightBoundingRect(AnsiToWide(entry.Text)).bottom());
+                    if (const TSignList *list = before->book->FindSignListOfWord(entry.Params->WordId))
+                        for (const TSignItem &item : *list)
+                            above = std::max(above, baseline(l) - layout.Ascent + item.DY - signs.Codes[item.SignCode].YMin * unit);
+                }
+                EXPECT_GE(top - Clearance, above) << "the band touches the line over it";
+            }
+        }
 }
 
 } // namespace
