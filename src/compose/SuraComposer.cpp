@@ -50,6 +50,8 @@ constexpr double TitleClearance = 3;
 constexpr double LineCentreRiseEm = 0.32;
 // Most tatweels one word takes when its line is justified.
 constexpr int MaxKashidaTatweels = 8;
+// Most words of a line elongated or shortened again once they are shaped.
+constexpr int MaxWidthCorrections = 4;
 // A sura's last line shorter than this share of its measure is not justified.
 constexpr double ShortLineShare = 0.75;
 // The two opening pages of the Mushaf (Al-Fatiha and the start of Al-Baqara).
@@ -164,7 +166,8 @@ void TSuraComposer::placeLine(std::vector<Placed> &line, int page, int lineIndex
         if (entry.kind == Entry::Word && entry.kashida) {
             j.MaxTatweels = std::min(MaxKashidaTatweels, MaxWordTextLength - int(entry.shaped->Text.size()));
             j.Rank = entry.kashida->Rank;
-            j.FirstGain = m_shaper.Advance(Elongate(entry.text, *entry.kashida, 1)) - m_shaper.Advance(entry.text);
+            // Each tatweel adds its own advance; the shaped words tell the rest.
+            j.FirstGain = m_shaper.TatweelAdvance();
             j.NextGain = m_shaper.TatweelAdvance();
         }
     }
@@ -179,18 +182,54 @@ void TSuraComposer::placeLine(std::vector<Placed> &line, int page, int lineIndex
         justified = JustifyLine(entries, frame.Width,
                                 {double(m_geometry.NormalGap), double(m_geometry.MinGap), double(m_geometry.MaxGap)});
 
-    double widths = 0;
-    for (int k = 0; k < n; ++k) {
+    std::vector<int> tatweels = justified.Tatweels;
+    tatweels.resize(std::size_t(n), 0);
+    const auto setWord = [&](int k) {
         Placed &placed = line[std::size_t(k)];
         const Entry &entry = *placed.entry;
-        placed.shaped = entry.shaped;
-        const int tatweels = justified.Tatweels.empty() ? 0 : justified.Tatweels[std::size_t(k)];
-        if (tatweels > 0) {
-            placed.shaped = &m_shaper.Shape(Elongate(entry.text, *entry.kashida, tatweels), entry.quarterMark);
-            stats.Tatweels += tatweels;
-        }
-        widths += placed.shaped ? placed.shaped->Width : entry.width;
+        const int count = tatweels[std::size_t(k)];
+        placed.shaped = count > 0 ? &m_shaper.Shape(Elongate(entry.text, *entry.kashida, count), entry.quarterMark)
+                                  : entry.shaped;
+    };
+    const auto widthOf = [&](int k) {
+        const Placed &placed = line[std::size_t(k)];
+        return placed.shaped ? double(placed.shaped->Width) : placed.entry->width;
+    };
+    double widths = 0;
+    for (int k = 0; k < n; ++k) {
+        setWord(k);
+        widths += widthOf(k);
     }
+
+    // The first tatweel of a word may change the forms of the letters it
+    // joins, so the widths the justification counted on are checked against
+    // the words as shaped: a tatweel more on the word with the fewest, or one
+    // less on the word with the most, brings the gaps back to the normal gap.
+    if (justified.Setting == TLineSetting::Justified && n > 1) {
+        const double step = m_shaper.TatweelAdvance();
+        for (int round = 0; round < MaxWidthCorrections; ++round) {
+            const double rest = frame.Width - widths - (n - 1) * double(m_geometry.NormalGap);
+            if (std::abs(rest) <= step / 2)
+                break;
+            const bool more = rest > 0;
+            int pick = -1;
+            for (int k = 0; k < n; ++k) {
+                const int count = tatweels[std::size_t(k)];
+                if (more ? count >= entries[std::size_t(k)].MaxTatweels : count == 0)
+                    continue;
+                if (pick < 0 || (more ? count < tatweels[std::size_t(pick)] : count > tatweels[std::size_t(pick)]))
+                    pick = k;
+            }
+            if (pick < 0)
+                break;
+            widths -= widthOf(pick);
+            tatweels[std::size_t(pick)] += more ? 1 : -1;
+            setWord(pick);
+            widths += widthOf(pick);
+        }
+    }
+    for (const int count : tatweels)
+        stats.Tatweels += count;
 
     double gap = m_geometry.NormalGap;
     double right = m_geometry.PageWidth / 2.0 + (widths + (n - 1) * gap) / 2; // centred

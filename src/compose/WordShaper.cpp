@@ -7,7 +7,6 @@
 
 #include <QFile>
 #include <QFontInfo>
-#include <QFontMetricsF>
 
 #include <hb.h>
 
@@ -210,14 +209,6 @@ struct TWordShaper::HarfBuzz {
         }
         return glyphs;
     }
-
-    double advance(const QString &text) const
-    {
-        double total = 0;
-        for (const ShapedGlyph &glyph : shape(text))
-            total += glyph.advance;
-        return total;
-    }
 };
 
 TWordShaper::TWordShaper(const TWordShaperSettings &settings, const TSignMetrics &signs)
@@ -264,16 +255,6 @@ const TShapedWord &TWordShaper::Shape(const QString &word, bool quarterMark)
     if (found == m_cache.end())
         found = m_cache.emplace(key, compose(word, quarterMark)).first;
     return found->second;
-}
-
-double TWordShaper::Advance(const QString &word)
-{
-    const auto found = m_advances.constFind(word);
-    if (found != m_advances.constEnd())
-        return *found;
-    const double advance = m_hb->advance(prepare(word)) * m_scale;
-    m_advances.insert(word, advance);
-    return advance;
 }
 
 double TWordShaper::TatweelAdvance() const
@@ -394,12 +375,15 @@ TShapedWord TWordShaper::compose(const QString &sourceWord, bool quarterMark) co
         throw fail(QStringLiteral("the text cannot be written in code page 1256"));
     if (result.Text.size() > MaxWordTextLength)
         throw fail(QStringLiteral("the text is %1 characters long; a page file keeps %2").arg(result.Text.size()).arg(MaxWordTextLength));
-    result.TextWidth = QFontMetricsF(m_settings.PageFont).horizontalAdvance(reduced);
 
     const ShapedText drawn = m_hb->shape(reduced);
     double drawnAdvance = 0;
     for (const ShapedGlyph &glyph : drawn)
         drawnAdvance += glyph.advance;
+    // Qt draws the text with the same shaping; its hinted advances differ from
+    // these by a fraction of a pixel over a whole word, which the box's
+    // rounding up covers.
+    result.TextWidth = drawnAdvance * m_scale;
 
     // The character a mark sits on: the nearest one before it that is not a mark.
     const auto baseOf = [&](int index) {

@@ -20,8 +20,8 @@
 // would touch, in the order the text writes them. Pause signs are set close
 // above the word's own ink at its end and, when that would raise them into the
 // line above, slid along the end of the word to where they sit lower. Widths
-// are measured with Qt in the canvas font the page is drawn with, so that they
-// match the drawing.
+// are measured in the page font at the canvas pixel size the page is drawn
+// with, so that they match the drawing.
 //
 // Spacing characters that cannot stay in the text (small waw and yeh, the
 // sajdah symbol) keep their room: at the ends of the word by widening its box
@@ -41,7 +41,6 @@
 
 #include <QByteArray>
 #include <QFont>
-#include <QHash>
 #include <QString>
 
 #include <memory>
@@ -80,10 +79,6 @@ public:
     // The word shaped; the reference stays valid as long as the shaper.
     const TShapedWord &Shape(const QString &word, bool quarterMark);
 
-    // The advance of the word as written, in layout units (HarfBuzz alone,
-    // for comparing forms of one word: an elongated one against the plain one).
-    double Advance(const QString &word);
-
     // The advance of one tatweel, in layout units.
     double TatweelAdvance() const;
 
@@ -105,7 +100,6 @@ private:
     };
     // Node-based, so that the words handed out stay where they are.
     std::unordered_map<QString, TShapedWord, KeyHash> m_cache;
-    QHash<QString, double> m_advances;
 };
 
 } // namespace lumora
