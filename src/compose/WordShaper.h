@@ -12,16 +12,10 @@
 // over the letters beside it.
 //
 // It is then shaped twice with HarfBuzz in the page font file: as prepared, and
-// as the page will draw it (the code page 1256 text). A removed mark keeps the
-// horizontal place the font gives it on its letter (marks on a tatweel are
-// centred on it); vertically it rests as low as it may: at the height the font
-// gives a first mark on a short letter, on top of a tall letter, or right on
-// the seat when a mark of the text stands above it, and above every mark it
-// would touch, in the order the text writes them. Pause signs are set close
-// above the word's own ink at its end and, when that would raise them into the
-// line above, slid along the end of the word to where they sit lower. Widths
-// are measured in the page font at the canvas pixel size the page is drawn
-// with, so that they match the drawing.
+// as the page will draw it (the code page 1256 text); TSignSetter places the
+// signs of the removed characters from the two. Widths are measured in the
+// page font at the canvas pixel size the page is drawn with, so that they
+// match the drawing.
 //
 // Spacing characters that cannot stay in the text (small waw and yeh, the
 // sajdah symbol) keep their room: at the ends of the word by widening its box
@@ -29,21 +23,22 @@
 // that do not join by a no-break space in the text. The quarter-of-hizb symbol
 // that opens a verse is drawn beside its first word, on the right.
 //
-// Owns its HarfBuzz objects and a cache of the words already shaped (a word
-// shaped once is shaped for every page). Needs the page font registered with
+// Owns its shaping in the page font and a cache of the words already shaped (a
+// word shaped once is shaped for every page). Needs the page font registered with
 // Qt (a QGuiApplication must exist). Shape throws lumora::Error naming the word
 // when a character can neither stay in the text nor be drawn as a sign, or the
 // text would be longer than a page file keeps.
 
+#include "compose/FontShaping.h"
 #include "compose/MarkCodes.h"
 #include "compose/SignMetrics.h"
+#include "compose/SignSetter.h"
 #include "document/WordParams.h"
 
 #include <QByteArray>
 #include <QFont>
 #include <QString>
 
-#include <memory>
 #include <unordered_map>
 
 namespace lumora {
@@ -83,18 +78,13 @@ public:
     double TatweelAdvance() const;
 
 private:
-    struct HarfBuzz;
     TShapedWord compose(const QString &word, bool quarterMark) const;
     QString prepare(const QString &word) const;
 
     TWordShaperSettings m_settings;
     TSignMetrics m_signs;
-    std::unique_ptr<HarfBuzz> m_hb;
-    double m_scale = 0;          // layout units per font unit
-    double m_markLevel = 0;      // bottom of a first mark above a short letter, font units
-    double m_markLevelBelow = 0; // top of a first mark below a short letter, font units
-    double m_tatweelAdvance = 0; // font units
-    double m_tatweelTop = 0, m_tatweelBottom = 0; // ink of a tatweel, font units
+    TFontShaping m_font;
+    TFontLevels m_levels;
     struct KeyHash {
         std::size_t operator()(const QString &key) const noexcept { return qHash(key); }
     };
