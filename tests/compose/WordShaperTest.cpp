@@ -194,8 +194,9 @@ TEST_F(WordShaperTest, MarksOnATatweelStandOnItClearOfEachOther)
             EXPECT_GE(inkCentre(*item), seatLeft - 1) << "sign " << code << " over the seat";
             EXPECT_LE(inkCentre(*item), seatRight + 1) << "sign " << code << " over the seat";
         }
-        if (c.hamza)
+        if (c.hamza) {
             EXPECT_LT(inkBottom(*sign(word, c.seatSigns[0])), 0.25 * geometry.FontPixelSize) << "the hamza rests on the seat";
+        }
         EXPECT_EQ(pixelsInkedTwice(word), 0) << "a sign touches the text or another sign";
     }
 }
