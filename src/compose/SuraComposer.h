@@ -2,15 +2,19 @@
 // TSuraComposer: composes the page file of one sura of one way from its
 // verses in the Mushaf source: page for page and line for line as the printed
 // Mushaf, each verse from its first printed line to its last, the words
-// shaped and measured in the page font and spread right to left across the
-// line, a verse-end entry after each verse, and on the sura's first page the
-// title line and the basmala where the printed page has them.
+// shaped and measured in the page font and set right to left across the line
+// (justified with kashida, LineJustifier.h; a sura's short last line and the
+// lines of the two opening pages centred at natural spacing), a verse-end
+// entry after each verse, and on the sura's first page the title line and the
+// basmala where the printed page has them.
 //
 // Lines of a page keep their printed places: printed line n is line n - 1 of
-// the page. On the page that opens the sura, line 0 is the title and line 1
-// the basmala (suras 1 and 9 draw line 1 as an ordinary line); the header
-// places them on the printed lines of the title and the basmala (TitleTop,
-// TitleBottom, BasmalaOffsetY), and the lines between stay empty.
+// the page, except on the two opening pages, whose few lines move down
+// together to the middle of the page. On the page that opens the sura, line 0
+// is the title and line 1 the basmala (suras 1 and 9 draw line 1 as an
+// ordinary line); the header places them on the printed lines of the title
+// and the basmala (TitleTop, TitleBottom, BasmalaOffsetY), the title band
+// clear of the ink of the lines around it, and the lines between stay empty.
 //
 // Lives for the composition of one way; the shaper and the word keys are the
 // way's and outlive it. Compose throws lumora::Error naming the sura and verse
