@@ -221,6 +221,7 @@ ComposedWay composeWay(const TWaySource &way, const TComposeOptions &options, co
     settings.PageFont = CanvasFont(QString::fromLatin1(fontName), shared.geometry.FontSize);
     settings.SignPixelSize = shared.geometry.SignPixelSize;
     settings.Ascent = shared.geometry.Ascent;
+    settings.LineAbove = shared.geometry.LineAbove;
     settings.Style = way.Style;
     TWordShaper shaper(settings, shared.signs);
     TWordKeys keys;

@@ -15,7 +15,10 @@ namespace {
 constexpr int Height = 160;
 constexpr int CapWidth = int(Height * TitleCapAspect);
 constexpr int CentreWidth = 400;
-constexpr double MedallionRadius = 66;
+// The inked rows of the pictures.
+constexpr double BandTop = Height * TitleBandInsetShare;
+constexpr double BandBottom = BandTop + Height * TitleBandVisibleShare;
+constexpr double MedallionRadius = (BandBottom - BandTop) / 2;
 
 QColor colorOf(TColor color)
 {
@@ -44,21 +47,22 @@ void drawBand(QPainter &painter, double x0, double x1, const TDecorationColors &
     const auto rect = [&](double top, double bottom, TColor color) {
         painter.fillRect(QRectF(x0, top, x1 - x0, bottom - top), colorOf(color));
     };
-    rect(8, 152, colors.Frame);
-    rect(14, 146, colors.Gold);
-    rect(18, 142, colors.Band);
-    rect(24, 25.5, colors.Gold);
-    rect(134.5, 136, colors.Gold);
+    rect(BandTop, BandBottom, colors.Frame);
+    rect(BandTop + 5, BandBottom - 5, colors.Gold);
+    rect(BandTop + 8, BandBottom - 8, colors.Band);
+    rect(BandTop + 13, BandTop + 14.5, colors.Gold);
+    rect(BandBottom - 14.5, BandBottom - 13, colors.Gold);
 }
 
-// A medallion centred at (cx, 80) with a pointed finial towards `outward` (+1 right, -1 left).
+// A medallion centred on the band with a pointed finial towards `outward` (+1 right, -1 left).
 void drawMedallion(QPainter &painter, double cx, int outward, const TDecorationColors &colors)
 {
     const double cy = Height / 2.0;
+    const double r = MedallionRadius;
     QPainterPath finial;
-    finial.moveTo(cx + outward * (MedallionRadius - 6), cy - 34);
-    finial.lineTo(cx + outward * (MedallionRadius + 30), cy);
-    finial.lineTo(cx + outward * (MedallionRadius - 6), cy + 34);
+    finial.moveTo(cx + outward * (r - 5), cy - 0.5 * r);
+    finial.lineTo(cx + outward * (r + 0.45 * r), cy);
+    finial.lineTo(cx + outward * (r - 5), cy + 0.5 * r);
     finial.closeSubpath();
     painter.setPen(Qt::NoPen);
     painter.setBrush(colorOf(colors.Frame));
@@ -68,16 +72,16 @@ void drawMedallion(QPainter &painter, double cx, int outward, const TDecorationC
         painter.setBrush(colorOf(color));
         painter.drawEllipse(QPointF(cx, cy), radius, radius);
     };
-    disk(MedallionRadius, colors.Frame);
-    disk(MedallionRadius - 5, colors.Gold);
+    disk(r, colors.Frame);
+    disk(r - 4, colors.Gold);
     // Twelve lobes around the inner disk.
     painter.setBrush(colorOf(colors.GoldLight));
     for (int i = 0; i < 12; ++i) {
         const double angle = i * std::numbers::pi / 6;
-        painter.drawEllipse(QPointF(cx + std::cos(angle) * 44, cy + std::sin(angle) * 44), 10, 10);
+        painter.drawEllipse(QPointF(cx + std::cos(angle) * 0.68 * r, cy + std::sin(angle) * 0.68 * r), 0.15 * r, 0.15 * r);
     }
-    disk(MedallionRadius - 22, colors.Frame);
-    disk(MedallionRadius - 25, colors.Band);
+    disk(0.64 * r, colors.Frame);
+    disk(0.6 * r, colors.Band);
 }
 
 QImage drawCap(int outward, const TDecorationColors &colors)

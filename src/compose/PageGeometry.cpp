@@ -53,7 +53,10 @@ TPageGeometry MeasurePageGeometry(TPageGeometry geometry)
     geometry.MarkerPixelSize = CanvasPixelSize(MarkerSize(geometry.FontSize));
     geometry.SignPixelSize = CanvasPixelSize(SignSize(geometry.FontSize));
     const QFont basmalaFont = CanvasFont(OrnamentalBasmalaFontName, OrnamentalBasmalaSize(geometry.FontSize));
-    geometry.BasmalaWidth = int(std::lround(QFontMetricsF(basmalaFont).horizontalAdvance(AnsiToWide(layout.BasmalaGlyphs.text()))));
+    const QFontMetricsF basmala(basmalaFont);
+    const QString basmalaText = AnsiToWide(layout.BasmalaGlyphs.text());
+    geometry.BasmalaWidth = int(std::lround(basmala.horizontalAdvance(basmalaText)));
+    geometry.BasmalaInkAbove = -basmala.tightBoundingRect(basmalaText).top();
     return geometry;
 }
 

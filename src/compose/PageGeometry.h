@@ -31,8 +31,7 @@ struct TPageGeometry {
     double CentredLineShare = 0.62; // share of the block width a line of the opening pages comes near
     int MarkerGlyphDX = 0;      // the verse-end ornament inside its box
     int MarkerGlyphDY = -6;     // below 0: above the line's baseline
-    int TitleBaselineDrop = 2;  // the title's baseline below its printed line's
-    int BasmalaBaselineDrop = -2;
+    int BasmalaBaselineDrop = -2; // the basmala's baseline below its printed line's
     int NumberBaselineDrop = -6; // the numbers of the title line, from the title's baseline
 
     // Measured in the fonts (MeasurePageGeometry).
@@ -43,6 +42,7 @@ struct TPageGeometry {
     int MarkerPixelSize = 0;
     int SignPixelSize = 0;
     int BasmalaWidth = 0;       // the ornamental basmala's advance
+    double BasmalaInkAbove = 0; // its ink above its baseline
     int VerseEndTextWidth = 0;
 
     int RightGuide() const { return PageWidth - LeftGuide; }

@@ -5,14 +5,17 @@
 #include "foundation/VerseKey.h"
 #include "catalogue/SuraCatalogue.h"
 #include "compose/Decorations.h"
+#include "compose/Kashida.h"
 #include "compose/LayoutDesign.h"
 #include "compose/LineBreaker.h"
+#include "compose/LineJustifier.h"
 #include "compose/VerseText.h"
 #include "compose/WordKeys.h"
 #include "compose/WordRules.h"
 #include "compose/WordShaper.h"
 #include "document/CanvasFont.h"
 #include "document/FontTable.h"
+#include "document/PageFileReader.h"
 
 #include <QFontMetricsF>
 
@@ -39,8 +42,20 @@ const QByteArray &TitleWordText()
 constexpr double TitleGapEm = 0.5;
 // The margin the screen leaves around the title decoration (about a millimetre).
 constexpr int TitleCapMargin = 4;
+// That margin above the decoration, in layout units on a screen of common size.
+constexpr double TitleImageOffset = 3;
+// Room between the visible title band and the ink of the lines around it.
+constexpr double TitleClearance = 3;
 // The visual centre of a line of text above its baseline, in ems of the page font.
 constexpr double LineCentreRiseEm = 0.32;
+// Most tatweels one word takes when its line is justified.
+constexpr int MaxKashidaTatweels = 8;
+// Most words of a line elongated or shortened again once they are shaped.
+constexpr int MaxWidthCorrections = 4;
+// A sura's last line shorter than this share of its measure is not justified.
+constexpr double ShortLineShare = 0.75;
+// The two opening pages of the Mushaf (Al-Fatiha and the start of Al-Baqara).
+constexpr int OpeningPages = 2;
 
 int pageOfLine(int mushafLine)
 {
@@ -97,6 +112,7 @@ TComposeStats &TComposeStats::operator+=(const TComposeStats &other)
     Words += other.Words;
     OverflowLines += other.OverflowLines;
     ShortLines += other.ShortLines;
+    Tatweels += other.Tatweels;
     WidestOverflow = std::max(WidestOverflow, other.WidestOverflow);
     OverflowPlaces.insert(OverflowPlaces.end(), other.OverflowPlaces.begin(), other.OverflowPlaces.end());
     ShortPlaces.insert(ShortPlaces.end(), other.ShortPlaces.begin(), other.ShortPlaces.end());
@@ -108,6 +124,9 @@ struct TSuraComposer::Entry {
     Kind kind = Word;
     int verse = 0;
     int position = 0;                   // of a word in its verse, from 1
+    QString text;                       // words: as the source writes them
+    bool quarterMark = false;
+    std::optional<TKashidaSite> kashida; // where the word may be elongated
     const TShapedWord *shaped = nullptr; // words
     int colorIndex = PlainTextColorIndex;
     int firstLine = 0, lastLine = 0;    // Mushaf lines it may stand on
@@ -116,6 +135,7 @@ struct TSuraComposer::Entry {
 
 struct TSuraComposer::Placed {
     const Entry *entry;
+    const TShapedWord *shaped = nullptr; // the word as set on its line (elongated or not)
     int x = 0;
     int lineIndex = 0; // 0-based printed line
     int page = 0;
@@ -128,41 +148,119 @@ TSuraComposer::TSuraComposer(const TPageGeometry &geometry, const TWayIdentity &
 {
 }
 
-void TSuraComposer::placeLine(std::vector<Placed> &line, int page, int lineIndex, bool centred, TComposeStats &stats) const
+void TSuraComposer::placeLine(std::vector<Placed> &line, int page, int lineIndex, const TLineFrame &frame,
+                              TComposeStats &stats) const
 {
     if (line.empty())
         return;
     const int n = int(line.size());
-    double widths = 0;
-    for (const Placed &placed : line)
-        widths += placed.entry->width;
+    const QString place = QStringLiteral("page %1 line %2").arg(page).arg(lineIndex + 1);
 
-    const double block = m_geometry.BlockWidth();
-    double gap = m_geometry.NormalGap;
-    bool full = false;
-    if (!centred && n > 1) {
-        gap = (block - widths) / (n - 1);
-        const QString place = QStringLiteral("page %1 line %2").arg(page).arg(lineIndex + 1);
-        if (gap > m_geometry.MaxGap) {
-            gap = m_geometry.MaxGap;
-            ++stats.ShortLines;
-            stats.ShortPlaces.push_back(place);
-        } else if (gap < m_geometry.MinGap) {
-            gap = m_geometry.MinGap;
-            ++stats.OverflowLines;
-            stats.WidestOverflow = std::max(stats.WidestOverflow, widths + (n - 1) * gap - block);
-            stats.OverflowPlaces.push_back(QStringLiteral("%1 (by %2)").arg(place).arg(widths + (n - 1) * gap - block, 0, 'f', 0));
-        } else {
-            full = true;
+    std::vector<TJustifyEntry> entries(static_cast<std::size_t>(n));
+    double natural = (n - 1) * double(m_geometry.NormalGap);
+    for (int k = 0; k < n; ++k) {
+        const Entry &entry = *line[std::size_t(k)].entry;
+        TJustifyEntry &j = entries[std::size_t(k)];
+        j.Width = entry.width;
+        natural += entry.width;
+        if (entry.kind == Entry::Word && entry.kashida) {
+            j.MaxTatweels = std::min(MaxKashidaTatweels, MaxWordTextLength - int(entry.shaped->Text.size()));
+            j.Rank = entry.kashida->Rank;
+            // Each tatweel adds its own advance; the shaped words tell the rest.
+            j.FirstGain = m_shaper.TatweelAdvance();
+            j.NextGain = m_shaper.TatweelAdvance();
         }
     }
-    const double lineWidth = widths + (n - 1) * gap;
-    double cursor = full ? m_geometry.RightGuide() : m_geometry.PageWidth / 2.0 + lineWidth / 2;
+
+    // A sura's last line well short of the measure stays at its natural width,
+    // and so do the lines of the opening pages, centred one under the other as
+    // the print sets them, unless one is wider than the block.
+    const bool shortLine = frame.LastOfSura && natural < ShortLineShare * frame.Width;
+    const bool opening = frame.Opening && natural <= frame.Width;
+    TJustifiedLine justified;
+    if (!shortLine && !opening)
+        justified = JustifyLine(entries, frame.Width,
+                                {double(m_geometry.NormalGap), double(m_geometry.MinGap), double(m_geometry.MaxGap)});
+
+    std::vector<int> tatweels = justified.Tatweels;
+    tatweels.resize(std::size_t(n), 0);
+    const auto setWord = [&](int k) {
+        Placed &placed = line[std::size_t(k)];
+        const Entry &entry = *placed.entry;
+        const int count = tatweels[std::size_t(k)];
+        placed.shaped = count > 0 ? &m_shaper.Shape(Elongate(entry.text, *entry.kashida, count), entry.quarterMark)
+                                  : entry.shaped;
+    };
+    const auto widthOf = [&](int k) {
+        const Placed &placed = line[std::size_t(k)];
+        return placed.shaped ? double(placed.shaped->Width) : placed.entry->width;
+    };
+    double widths = 0;
+    for (int k = 0; k < n; ++k) {
+        setWord(k);
+        widths += widthOf(k);
+    }
+
+    // The first tatweel of a word may change the forms of the letters it
+    // joins, so the widths the justification counted on are checked against
+    // the words as shaped: a tatweel more on the word with the fewest, or one
+    // less on the word with the most, brings the gaps back to the normal gap.
+    if (justified.Setting == TLineSetting::Justified && n > 1) {
+        const double step = m_shaper.TatweelAdvance();
+        for (int round = 0; round < MaxWidthCorrections; ++round) {
+            const double rest = frame.Width - widths - (n - 1) * double(m_geometry.NormalGap);
+            if (std::abs(rest) <= step / 2)
+                break;
+            const bool more = rest > 0;
+            int pick = -1;
+            for (int k = 0; k < n; ++k) {
+                const int count = tatweels[std::size_t(k)];
+                if (more ? count >= entries[std::size_t(k)].MaxTatweels : count == 0)
+                    continue;
+                if (pick < 0 || (more ? count < tatweels[std::size_t(pick)] : count > tatweels[std::size_t(pick)]))
+                    pick = k;
+            }
+            if (pick < 0)
+                break;
+            widths -= widthOf(pick);
+            tatweels[std::size_t(pick)] += more ? 1 : -1;
+            setWord(pick);
+            widths += widthOf(pick);
+        }
+    }
+    for (const int count : tatweels)
+        stats.Tatweels += count;
+
+    double gap = m_geometry.NormalGap;
+    double right = m_geometry.PageWidth / 2.0 + (widths + (n - 1) * gap) / 2; // centred
+    switch (justified.Setting) {
+    case TLineSetting::Justified:
+        if (n > 1) {
+            gap = (frame.Width - widths) / (n - 1);
+            right = frame.Right;
+        }
+        break;
+    case TLineSetting::Natural:
+        if (!frame.LastOfSura && !frame.Opening) {
+            ++stats.ShortLines;
+            stats.ShortPlaces.push_back(place);
+        }
+        break;
+    case TLineSetting::Overflow:
+        gap = m_geometry.MinGap;
+        right = m_geometry.PageWidth / 2.0 + (widths + (n - 1) * gap) / 2;
+        ++stats.OverflowLines;
+        stats.WidestOverflow = std::max(stats.WidestOverflow, widths + (n - 1) * gap - frame.Width);
+        stats.OverflowPlaces.push_back(QStringLiteral("%1 (by %2)").arg(place).arg(widths + (n - 1) * gap - frame.Width, 0, 'f', 0));
+        break;
+    }
+    double cursor = right;
     for (Placed &placed : line) {
-        placed.x = int(std::lround(cursor - placed.entry->width));
+        const double width = placed.shaped ? placed.shaped->Width : placed.entry->width;
+        placed.x = int(std::lround(cursor - width));
         placed.lineIndex = lineIndex;
         placed.page = page;
-        cursor -= placed.entry->width + gap;
+        cursor -= width + gap;
     }
     ++stats.Lines;
 }
@@ -191,7 +289,7 @@ TPageFileWord TSuraComposer::wordEntry(const Placed &placed, int sura) const
         record.Y = int32_t(std::lround(centre - m_geometry.MarkerHeight / 2.0));
         word.Text = QByteArray(1, ComposedVerseEndText);
     } else {
-        const TShapedWord &shaped = *entry.shaped;
+        const TShapedWord &shaped = placed.shaped ? *placed.shaped : *entry.shaped;
         record.XShift = uint8_t(shaped.XShift);
         record.Ref = MakeVerseKey(uint32_t(sura), uint32_t(entry.verse), uint32_t(entry.position));
         record.WordId = m_keys.KeyOf(shaped.Text, shaped.Signs);
@@ -218,6 +316,9 @@ std::vector<TSuraComposer::Entry> TSuraComposer::entriesOf(const TSuraVerses &su
             Entry entry;
             entry.verse = verse->Verse;
             entry.position = ++position;
+            entry.text = word.Text;
+            entry.quarterMark = word.QuarterMark;
+            entry.kashida = KashidaSiteOf(word.Text);
             try {
                 entry.shaped = &m_shaper.Shape(word.Text, word.QuarterMark);
             } catch (const Error &error) {
@@ -270,7 +371,7 @@ std::map<int, std::vector<TSuraComposer::Placed>> TSuraComposer::breakIntoLines(
         lineEntries.push_back({entry.width, entry.firstLine, entry.lastLine, entry.kind != Entry::VerseEnd});
     const auto lineWidth = [&](int line) {
         const double block = m_geometry.BlockWidth();
-        return pageOfLine(line) <= 2 ? block * m_geometry.CentredLineShare : block;
+        return pageOfLine(line) <= OpeningPages ? block * m_geometry.CentredLineShare : block;
     };
     const auto describe = [&](int index) {
         return QStringLiteral("sura %1 verse %2").arg(sura).arg(entries[std::size_t(index)].verse);
@@ -283,28 +384,53 @@ std::map<int, std::vector<TSuraComposer::Placed>> TSuraComposer::breakIntoLines(
     return byLine;
 }
 
-void TSuraComposer::addBasmala(TPageFileLine &line, int sura, int page, int lineIndex, TComposeStats &stats) const
+double TSuraComposer::addBasmala(TPageFileLine &line, int sura, int page, int lineIndex, TComposeStats &stats,
+                                 std::vector<const TShapedWord *> &used) const
 {
     if (sura != 1) {
         // Drawn from the line text at the header's place; the words need no records.
         for (const QString &word : m_basmala)
             line.Words.push_back({m_shaper.Shape(word, false).Text, std::nullopt, 0});
-        return;
+        return 0;
     }
     // Sura 1 draws line 1 as an ordinary line: the basmala's words carry
     // records like any other, on their own printed line.
     std::vector<Entry> words(m_basmala.size());
     std::vector<Placed> placed;
     for (std::size_t k = 0; k < m_basmala.size(); ++k) {
+        words[k].text = m_basmala[k];
+        words[k].kashida = KashidaSiteOf(m_basmala[k]);
         words[k].shaped = &m_shaper.Shape(m_basmala[k], false);
         words[k].position = int(k + 1);
         words[k].colorIndex = RuleColorIndex(m_basmala[k]);
         words[k].width = words[k].shaped->Width;
         placed.push_back({&words[k]});
     }
-    placeLine(placed, page, lineIndex, true, stats);
-    for (const Placed &word : placed)
+    placeLine(placed, page, lineIndex, frameOf(page, false), stats);
+    for (const Placed &word : placed) {
         line.Words.push_back(wordEntry(word, sura));
+        used.push_back(word.shaped);
+    }
+    return inkAboveOf(placed);
+}
+
+double TSuraComposer::inkAboveOf(const std::vector<Placed> &line)
+{
+    double ink = 0;
+    for (const Placed &placed : line)
+        if (placed.shaped)
+            ink = std::max(ink, placed.shaped->InkAbove);
+    return ink;
+}
+
+TSuraComposer::TLineFrame TSuraComposer::frameOf(int page, bool lastOfSura) const
+{
+    TLineFrame frame;
+    frame.LastOfSura = lastOfSura;
+    frame.Opening = page <= OpeningPages;
+    frame.Width = m_geometry.BlockWidth();
+    frame.Right = m_geometry.RightGuide();
+    return frame;
 }
 
 TPageFileContent TSuraComposer::Compose(const TSuraVerses &sura, TComposeStats &stats)
@@ -323,6 +449,11 @@ TPageFileContent TSuraComposer::Compose(const TSuraVerses &sura, TComposeStats &
     const int basmalaIndex = s == 1 ? printedLineOf(titleLine) : 1;
     const int firstPage = sura.Verses.front()->FirstPage;
     const int lastPage = sura.Verses.back()->LastPage;
+    const int lastLine = byLine.empty() ? -1 : byLine.rbegin()->first;
+    int titleShift = 0;
+    TBelowTitle belowTitle;
+    belowTitle.Basmala = basmalaLine && s != 1;
+    std::vector<const TShapedWord *> used; // every word as set, for the sign lists
     TPageFileContent content;
     for (int page = firstPage; page <= lastPage; ++page) {
         TPageFilePage record;
@@ -345,25 +476,39 @@ TPageFileContent TSuraComposer::Compose(const TSuraVerses &sura, TComposeStats &
         const auto linesOfPage = [&] { return std::pair(byLine.lower_bound(pageTop), byLine.upper_bound(pageBottom)); };
         for (auto [it, end] = linesOfPage(); it != end; ++it)
             lineCount = std::max(lineCount, printedLineOf(it->first));
-        record.Lines.resize(std::size_t(lineCount));
+        // The opening pages hold fewer lines, set in the middle of the page.
+        const int shift = page <= OpeningPages ? std::max(0, (MushafLinesPerPage - (lineCount - 1)) / 2 - 1) : 0;
+        if (page == firstPage) {
+            titleShift = shift;
+            belowTitle.InkTop = m_geometry.Baseline(printedLineOf(titleLine) + shift + 1) - m_geometry.LineAbove;
+        }
+        record.Lines.resize(std::size_t(lineCount + shift));
 
         bool firstEntryOfPage = true;
         for (auto [it, end] = linesOfPage(); it != end; ++it) {
-            const int lineIndex = printedLineOf(it->first) - 1;
-            placeLine(it->second, page, lineIndex, page <= 2, stats);
+            const int lineIndex = printedLineOf(it->first) - 1 + shift;
+            placeLine(it->second, page, lineIndex, frameOf(page, it->first == lastLine), stats);
+            if (page == firstPage && it->first == titleLine + 1)
+                belowTitle.InkTop = m_geometry.Baseline(lineIndex + 1) - inkAboveOf(it->second);
             for (const Placed &placed : it->second) {
                 const bool word = placed.entry->kind == Entry::Word;
                 if (firstEntryOfPage && word)
                     record.FirstWordNumber = placed.entry->position;
                 firstEntryOfPage = false;
                 record.Lines[std::size_t(lineIndex)].Words.push_back(wordEntry(placed, s));
+                if (word)
+                    used.push_back(placed.shaped);
                 stats.Words += word ? 1 : 0;
             }
         }
         if (page == firstPage) {
             record.Lines[0].Words = {TPageFileWord{SuraName(s), std::nullopt, 0}};
-            if (basmalaLine)
-                addBasmala(record.Lines[std::size_t(basmalaIndex)], s, page, basmalaIndex, stats);
+            if (basmalaLine) {
+                const int index = s == 1 ? basmalaIndex + shift : basmalaIndex;
+                const double inkAbove = addBasmala(record.Lines[std::size_t(index)], s, page, index, stats, used);
+                if (s == 1)
+                    belowTitle.InkTop = m_geometry.Baseline(index + 1) - inkAbove;
+            }
         }
         content.Pages.push_back(std::move(record));
         ++stats.Pages;
@@ -371,24 +516,18 @@ TPageFileContent TSuraComposer::Compose(const TSuraVerses &sura, TComposeStats &
 
     // The sign lists of the words, each once under its key.
     std::map<uint32_t, const TSignList *> lists;
-    const auto addList = [&](const TShapedWord &shaped) {
-        if (!shaped.Signs.empty())
-            lists.emplace(m_keys.KeyOf(shaped.Text, shaped.Signs), &shaped.Signs);
-    };
-    for (const Entry &entry : entries)
-        if (entry.kind == Entry::Word)
-            addList(*entry.shaped);
-    if (s == 1 && basmalaLine)
-        for (const QString &word : m_basmala)
-            addList(m_shaper.Shape(word, false));
+    for (const TShapedWord *shaped : used)
+        if (!shaped->Signs.empty())
+            lists.emplace(m_keys.KeyOf(shaped->Text, shaped->Signs), &shaped->Signs);
     for (const auto &[key, signs] : lists)
         content.SignLists.push_back({QByteArray::number(key), *signs});
 
-    composeHeader(content, sura, printedLineOf(titleLine), firstPage);
+    composeHeader(content, sura, printedLineOf(titleLine) + titleShift, firstPage, belowTitle);
     return content;
 }
 
-void TSuraComposer::composeHeader(TPageFileContent &content, const TSuraVerses &sura, int titleLine, int titlePage) const
+void TSuraComposer::composeHeader(TPageFileContent &content, const TSuraVerses &sura, int titleLine, int titlePage,
+                                  const TBelowTitle &belowTitle) const
 {
     const int s = sura.Sura;
     const TPageGeometry &g = m_geometry;
@@ -402,14 +541,25 @@ void TSuraComposer::composeHeader(TPageFileContent &content, const TSuraVerses &
     info.SplitMethod = m_identity.School;
     info.Designer.set(QByteArray("KFGQPC text, Lumora layout"));
 
-    // The title band is centred on the title's printed line, the title on its baseline.
+    // The visible part of the title band is centred on the title's printed
+    // line, but kept clear of the ink of the line below it (the basmala, or
+    // the first verse) and of the line above it; the title is centred in it.
     const int band = g.HeaderBandHeight();
-    const int lineCentre = g.Baseline(titleLine) - int(std::lround(LineCentreRiseEm * g.FontPixelSize));
-    const int titleBaseline = g.Baseline(titleLine) + g.TitleBaselineDrop;
-    info.TitleTop = lineCentre - band / 2;
+    const double rise = LineCentreRiseEm * g.FontPixelSize;
+    const double inset = TitleImageOffset + band * TitleBandInsetShare; // TitleTop to the visible band
+    const double visible = band * TitleBandVisibleShare;
+    const int basmalaBaseline = g.Baseline(titleLine + 1) + g.BasmalaBaselineDrop;
+    const double below = belowTitle.Basmala ? basmalaBaseline - g.BasmalaInkAbove : belowTitle.InkTop;
+    const double above = titleLine > 1 ? g.Baseline(titleLine - 1) + g.LineBelow : 0.0;
+    const double lowest = below - TitleClearance - visible - inset;
+    const double highest = above + TitleClearance - inset;
+    double top = g.Baseline(titleLine) - rise - visible / 2 - inset;
+    top = highest > lowest ? (highest + lowest) / 2 : std::clamp(top, highest, lowest);
+    info.TitleTop = int(std::floor(top));
+    const int titleBaseline = int(std::lround(info.TitleTop + inset + visible / 2 + rise));
     info.TitleBottom = 2 * titleBaseline - band - info.TitleTop;
     info.BasmalaWidth = g.BasmalaWidth;
-    info.BasmalaOffsetY = g.Baseline(titleLine + 1) + g.BasmalaBaselineDrop - band - RoundHalfEven(g.LineAbove * 0.2);
+    info.BasmalaOffsetY = basmalaBaseline - band - RoundHalfEven(g.LineAbove * 0.2);
     info.MarkerGlyphDX = g.MarkerGlyphDX;
     info.MarkerGlyphDY = g.MarkerGlyphDY;
 

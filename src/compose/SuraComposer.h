@@ -2,15 +2,19 @@
 // TSuraComposer: composes the page file of one sura of one way from its
 // verses in the Mushaf source: page for page and line for line as the printed
 // Mushaf, each verse from its first printed line to its last, the words
-// shaped and measured in the page font and spread right to left across the
-// line, a verse-end entry after each verse, and on the sura's first page the
-// title line and the basmala where the printed page has them.
+// shaped and measured in the page font and set right to left across the line
+// (justified with kashida, LineJustifier.h; a sura's short last line and the
+// lines of the two opening pages centred at natural spacing), a verse-end
+// entry after each verse, and on the sura's first page the title line and the
+// basmala where the printed page has them.
 //
 // Lines of a page keep their printed places: printed line n is line n - 1 of
-// the page. On the page that opens the sura, line 0 is the title and line 1
-// the basmala (suras 1 and 9 draw line 1 as an ordinary line); the header
-// places them on the printed lines of the title and the basmala (TitleTop,
-// TitleBottom, BasmalaOffsetY), and the lines between stay empty.
+// the page, except on the two opening pages, whose few lines move down
+// together to the middle of the page. On the page that opens the sura, line 0
+// is the title and line 1 the basmala (suras 1 and 9 draw line 1 as an
+// ordinary line); the header places them on the printed lines of the title
+// and the basmala (TitleTop, TitleBottom, BasmalaOffsetY), the title band
+// clear of the ink of the lines around it, and the lines between stay empty.
 //
 // Lives for the composition of one way; the shaper and the word keys are the
 // way's and outlive it. Compose throws lumora::Error naming the sura and verse
@@ -29,6 +33,7 @@
 namespace lumora {
 
 class TWordShaper;
+struct TShapedWord;
 class TWordKeys;
 
 // What the header of every page file of the way says about it.
@@ -52,7 +57,8 @@ struct TComposeStats {
     int Lines = 0;
     int Words = 0;
     int OverflowLines = 0;  // lines wider than the text block even with the narrowest gaps
-    int ShortLines = 0;     // justified lines left short (their gaps would pass the widest gap)
+    int ShortLines = 0;     // lines left at their natural width (too short to justify), sura ends apart
+    int Tatweels = 0;       // tatweels put in to justify lines
     double WidestOverflow = 0;
     std::vector<QString> OverflowPlaces; // "page 12 line 5 (sura 2)" of each overflowing line
     std::vector<QString> ShortPlaces;    // the same for the short lines
@@ -71,15 +77,32 @@ public:
 private:
     struct Entry;
     struct Placed;
+    // The measure a line is set to.
+    struct TLineFrame {
+        double Width = 0;        // of the measure
+        double Right = 0;        // its right edge
+        bool LastOfSura = false; // the sura's last line
+        bool Opening = false;    // a line of the two opening pages
+    };
 
     std::vector<Entry> entriesOf(const TSuraVerses &sura) const;
     // The Mushaf line of the sura's title; tells whether a basmala line follows it.
     int titleLineOf(const TSuraVerses &sura, bool &basmalaLine) const;
     std::map<int, std::vector<Placed>> breakIntoLines(const std::vector<Entry> &entries, int sura) const;
-    void placeLine(std::vector<Placed> &line, int page, int lineIndex, bool centred, TComposeStats &stats) const;
-    void addBasmala(TPageFileLine &line, int sura, int page, int lineIndex, TComposeStats &stats) const;
+    TLineFrame frameOf(int page, bool lastOfSura) const;
+    void placeLine(std::vector<Placed> &line, int page, int lineIndex, const TLineFrame &frame, TComposeStats &stats) const;
+    // What stands under the title: the basmala, or a verse line whose ink reaches InkTop.
+    struct TBelowTitle {
+        bool Basmala = false;
+        double InkTop = 0;
+    };
+    // Returns the height of the basmala's ink above its baseline when it is a line of words.
+    double addBasmala(TPageFileLine &line, int sura, int page, int lineIndex, TComposeStats &stats,
+                      std::vector<const TShapedWord *> &used) const;
+    static double inkAboveOf(const std::vector<Placed> &line);
     TPageFileWord wordEntry(const Placed &placed, int sura) const;
-    void composeHeader(TPageFileContent &content, const TSuraVerses &sura, int titleLine, int titlePage) const;
+    void composeHeader(TPageFileContent &content, const TSuraVerses &sura, int titleLine, int titlePage,
+                       const TBelowTitle &belowTitle) const;
 
     const TPageGeometry &m_geometry;
     TWayIdentity m_identity;

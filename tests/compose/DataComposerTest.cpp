@@ -8,13 +8,18 @@
 #include "compose/DataComposer.h"
 #include "compose/LayoutDesign.h"
 #include "compose/MarkCodes.h"
+#include "compose/SignMetrics.h"
 #include "compose/VerseText.h"
 #include "document/Archive.h"
 #include "document/Book.h"
+#include "document/CanvasFont.h"
+#include "document/FontTable.h"
 #include "document/LayoutFile.h"
 #include "document/PageFileReader.h"
 
 #include <QDir>
+#include <QFontMetricsF>
+#include <QImage>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -191,6 +196,10 @@ TEST_F(ComposeSubsetTest, PagesAndLinesAreThePrintedOnes)
         EXPECT_EQ(page.FirstVerse, 0);
         EXPECT_EQ(page.LastVerse, verses.size() - 1);
         EXPECT_EQ(page.Lines[0].Text, SuraName(sura)) << "the title line";
+        // The first page of the Mushaf holds its title and seven lines (printed
+        // lines 1 to 8); set in the middle of the fifteen lines, they all move
+        // three lines down. Other pages keep their printed lines.
+        const int shift = sura == 1 ? 3 : 0;
 
         std::vector<int> verseEnds;
         for (const PlacedWord &placed : wordsOf(book)) {
@@ -203,11 +212,11 @@ TEST_F(ComposeSubsetTest, PagesAndLinesAreThePrintedOnes)
             if (r.WordId == 0) {
                 verseEnds.push_back(r.VerseNumber);
                 EXPECT_EQ(placed.entry->Text, QByteArray("+"));
-                EXPECT_EQ(placed.line, verse.LastLine - 1) << "verse " << r.VerseNumber << " ends on its last line";
+                EXPECT_EQ(placed.line, verse.LastLine - 1 + shift) << "verse " << r.VerseNumber << " ends on its last line";
                 EXPECT_EQ(r.VerseNumberText.text().size(), QByteArray::number(r.VerseNumber).size());
                 EXPECT_NE(r.NumberWidths & 0xFF, 0);
             } else if ((r.Ref & 0xFF) == 1) {
-                EXPECT_EQ(placed.line, verse.FirstLine - 1) << "verse " << r.VerseNumber << " starts on its first line";
+                EXPECT_EQ(placed.line, verse.FirstLine - 1 + shift) << "verse " << r.VerseNumber << " starts on its first line";
             }
             EXPECT_GE(r.X, 0);
             EXPECT_LE(r.X + r.Width, read->layout.PageWidth);
@@ -233,8 +242,9 @@ TEST_F(ComposeSubsetTest, PagesAndLinesAreThePrintedOnes)
 TEST_F(ComposeSubsetTest, TitleAndBasmalaStandOnTheirPrintedLines)
 {
     ComposeDataFolder(options());
-    // Title line of each sura (the basmala on the next, sura 1 counting it as its first verse).
-    const std::map<int, int> titleLine{{1, 1}, {108, 12}, {112, 1}, {113, 5}, {114, 10}};
+    // Title line of each sura (the basmala on the next, sura 1 counting it as its
+    // first verse); the first page of the Mushaf moves its lines three down.
+    const std::map<int, int> titleLine{{1, 4}, {108, 12}, {112, 1}, {113, 5}, {114, 10}};
     for (const auto &[sura, line] : titleLine) {
         SCOPED_TRACE(sura);
         const auto read = readSura(archivePath(), sura, 26);
@@ -249,8 +259,9 @@ TEST_F(ComposeSubsetTest, TitleAndBasmalaStandOnTheirPrintedLines)
         EXPECT_EQ(book.RightNumberWesternRecord()->VerseNumberText.text(), QByteArray::number(sura));
         const TPage &page = *book.PageAt(0);
         if (sura == 1) {
-            ASSERT_GE(page.Lines.size(), 2u);
-            EXPECT_TRUE(page.Lines[1].Words.front().Params) << "sura 1: line 1 is its first verse";
+            ASSERT_GE(page.Lines.size(), 5u);
+            EXPECT_TRUE(page.Lines[1].Words.empty());
+            EXPECT_TRUE(page.Lines[4].Words.front().Params) << "sura 1: its first verse follows the title";
             continue;
         }
         const int basmalaY = book.HeaderBandHeight() + int(std::lround(layout.LineAbove * 0.2)) + layout.BasmalaOffsetY;
@@ -278,11 +289,13 @@ TEST_F(ComposeSubsetTest, EveryMarkOutsideTheCodePageBecomesASign)
             std::vector<int> expected;
             QString kept;
             for (const QChar c : source) {
-                if (c.unicode() == AlefWasla)
+                if (c.unicode() == 0x0654 && kept.endsWith(QChar(0x064A)))
+                    kept.back() = QChar(0x0626); // yeh and hamza above: the yeh with hamza
+                else if (c.unicode() == AlefWasla)
                     kept += QChar(char16_t(PlainAlef));
                 else if (FitsCodePage1256(c.unicode()))
                     kept += c;
-                if (!FitsCodePage1256(c.unicode()))
+                if (!FitsCodePage1256(c.unicode()) && !(c.unicode() == 0x0654 && kept.endsWith(QChar(0x0626))))
                     expected.push_back(*SignCodeOfMark(c.unicode(), TScriptStyle::Mashriqi));
             }
             std::vector<int> drawn;
@@ -292,7 +305,15 @@ TEST_F(ComposeSubsetTest, EveryMarkOutsideTheCodePageBecomesASign)
             std::sort(expected.begin(), expected.end());
             std::sort(drawn.begin(), drawn.end());
             EXPECT_EQ(drawn, expected) << source.toStdString();
-            EXPECT_EQ(placed.entry->Text, WideToAnsi(kept)) << source.toStdString();
+            // The text is the kept characters, with tatweels put in where a
+            // justified line elongates the word (never fewer than the source has).
+            const QByteArray text = placed.entry->Text;
+            QByteArray letters = text, keptLetters = WideToAnsi(kept);
+            letters.replace('\xDC', QByteArray());
+            keptLetters.replace('\xDC', QByteArray());
+            EXPECT_EQ(letters, keptLetters) << source.toStdString();
+            EXPECT_GE(text.count('\xDC'), WideToAnsi(kept).count('\xDC')) << source.toStdString();
+            EXPECT_FALSE(text.endsWith('\xDC')) << source.toStdString();
         }
     }
 }
@@ -338,20 +359,40 @@ TEST(VerseNumberTextTest, DigitsOfThePageFontMostSignificantFirst)
     EXPECT_EQ(VerseNumberText(10), QByteArray("\xE2\xE0"));
 }
 
-TEST(ComposeBundledTest, SuraTwoOfBothWaysSpansItsPrintedPages)
+// Suras of the bundled sources of both ways, composed once for the tests below.
+class ComposeBundledTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        output = std::make_unique<QTemporaryDir>();
+        TComposeOptions options;
+        options.SourcesFolder = BundledSources;
+        options.OutputFolder = output->path();
+        options.FontsFolder = FontsFolder;
+        options.Password = Password;
+        options.Suras = {1, 2, 112, 113, 114};
+        report = ComposeDataFolder(options);
+        signs = LoadSignMetrics(FontsFolder + QStringLiteral("/signs.tsv"));
+    }
+
+    static void TearDownTestSuite() { output.reset(); }
+
+    static std::unique_ptr<SuraRead> read(int way, int sura)
+    {
+        return readSura(output->filePath(QStringLiteral("DataLM/LumoraL_%1.vlm").arg(way)), sura, way);
+    }
+
+    static inline std::unique_ptr<QTemporaryDir> output;
+    static inline TComposeReport report;
+    static inline TSignMetrics signs;
+};
+
+TEST_F(ComposeBundledTest, SuraTwoOfBothWaysSpansItsPrintedPages)
 {
-    QTemporaryDir output;
-    TComposeOptions options;
-    options.SourcesFolder = BundledSources;
-    options.OutputFolder = output.path();
-    options.FontsFolder = FontsFolder;
-    options.Password = Password;
-    options.Suras = {2};
-    const TComposeReport report = ComposeDataFolder(options);
     ASSERT_EQ(report.Ways.size(), 2u);
     for (const auto &[way, verses] : std::map<int, int>{{26, 286}, {3, 285}}) {
         SCOPED_TRACE(way);
-        const auto read = readSura(output.filePath(QStringLiteral("DataLM/LumoraL_%1.vlm").arg(way)), 2, way);
+        const auto read = ComposeBundledTest::read(way, 2);
         const TBook &book = *read->book;
         ASSERT_EQ(book.Count(), 48);
         int lastEnd = 0;
@@ -366,6 +407,202 @@ TEST(ComposeBundledTest, SuraTwoOfBothWaysSpansItsPrintedPages)
         EXPECT_EQ(lastEnd, verses);
         EXPECT_EQ(read->info.Way, way);
     }
+}
+
+TEST_F(ComposeBundledTest, PauseSignsStayWithinTheirLine)
+{
+    // Each pause sign stands over its own word: its ink stays inside the line
+    // box above the baseline instead of reaching towards the line above.
+    for (const int way : {26, 3}) {
+        SCOPED_TRACE(way);
+        const auto read = ComposeBundledTest::read(way, 2);
+        const TLayoutParams &layout = read->layout;
+        const double unit = CanvasPixelSize(SignSize(layout.FontSize)) / double(SignFontUnitsPerEm);
+        int pauses = 0;
+        for (const PlacedWord &placed : wordsOf(*read->book)) {
+            const TWordParams &r = *placed.entry->Params;
+            const TSignList *list = r.PauseCode ? read->book->FindSignListOfWord(r.WordId) : nullptr;
+            if (!list)
+                continue;
+            for (const TSignItem &item : *list) {
+                if (item.SignCode != r.PauseCode)
+                    continue;
+                ++pauses;
+                const double inkTop = item.DY - signs.Codes[item.SignCode].YMax * unit; // below the line top
+                EXPECT_GE(inkTop, layout.Ascent - layout.LineAbove)
+                    << "page " << placed.page + 1 << " line " << placed.line + 1 << ": " << placed.entry->Text.toStdString();
+            }
+        }
+        EXPECT_GT(pauses, 300);
+    }
+}
+
+// The boxes of the entries of line `line` of a page, right to left.
+std::vector<const TWordParams *> boxesOf(const TPage &page, int line)
+{
+    std::vector<const TWordParams *> boxes;
+    for (const TWordEntry &entry : page.Lines[std::size_t(line)].Words)
+        if (entry.Params)
+            boxes.push_back(entry.Params.get());
+    return boxes;
+}
+
+TEST_F(ComposeBundledTest, JustifiedLinesFillTheBlockWithEvenGaps)
+{
+    for (const int way : {26, 3}) {
+        SCOPED_TRACE(way);
+        const auto read = ComposeBundledTest::read(way, 2);
+        const TLayoutParams &layout = read->layout;
+        const TBook &book = *read->book;
+        double gaps = 0;
+        int count = 0, elongated = 0;
+        // Page 1 of the sura is an opening page, and its very last line may be short.
+        for (int p = 1; p < book.Count(); ++p) {
+            const TPage &page = *book.PageAt(p);
+            for (int l = 0; l < int(page.Lines.size()); ++l) {
+                const std::vector<const TWordParams *> boxes = boxesOf(page, l);
+                if (boxes.size() < 2 || (p + 1 == book.Count() && l + 1 == int(page.Lines.size())))
+                    continue;
+                SCOPED_TRACE(testing::Message() << "page " << p + 1 << " line " << l + 1);
+                EXPECT_NEAR(boxes.front()->X + boxes.front()->Width, layout.RightGuide, 1) << "starts at the right edge";
+                EXPECT_NEAR(boxes.back()->X, layout.LeftGuide, 1) << "ends at the left edge";
+                for (std::size_t k = 1; k < boxes.size(); ++k) {
+                    const int gap = boxes[k - 1]->X - (boxes[k]->X + boxes[k]->Width);
+                    EXPECT_GE(gap, 2);
+                    EXPECT_LE(gap, 41);
+                    gaps += gap;
+                    ++count;
+                }
+                for (const TWordEntry &entry : page.Lines[std::size_t(l)].Words) {
+                    elongated += entry.Text.contains('\xDC') ? 1 : 0;
+                    EXPECT_EQ(entry.Params->KashidaShift, 0);
+                }
+            }
+        }
+        EXPECT_NEAR(gaps / count, layout.SpaceWidth, 1.5) << "the gaps stay near the normal gap";
+        EXPECT_GT(elongated, count / 4) << "the lines are filled by elongations";
+    }
+}
+
+TEST_F(ComposeBundledTest, ShortLastLinesAreCentredAtNaturalSpacing)
+{
+    for (const int way : {26, 3})
+        for (const int sura : {112, 114}) {
+            SCOPED_TRACE(testing::Message() << "way " << way << " sura " << sura);
+            const auto read = ComposeBundledTest::read(way, sura);
+            const TPage &page = *read->book->PageAt(read->book->Count() - 1);
+            const std::vector<const TWordParams *> boxes = boxesOf(page, int(page.Lines.size()) - 1);
+            ASSERT_GE(boxes.size(), 2u);
+            for (std::size_t k = 1; k < boxes.size(); ++k)
+                EXPECT_NEAR(boxes[k - 1]->X - (boxes[k]->X + boxes[k]->Width), read->layout.SpaceWidth, 1);
+            const int right = read->layout.PageWidth - (boxes.front()->X + boxes.front()->Width);
+            EXPECT_NEAR(boxes.back()->X, right, 2) << "centred";
+            EXPECT_GT(boxes.back()->X, read->layout.LeftGuide + 40) << "short of the block";
+        }
+}
+
+TEST_F(ComposeBundledTest, OpeningPagesStandInTheMiddleOfThePage)
+{
+    for (const int way : {26, 3})
+        for (const int sura : {1, 2}) {
+            SCOPED_TRACE(testing::Message() << "way " << way << " sura " << sura);
+            const auto read = ComposeBundledTest::read(way, sura);
+            const TPage &page = *read->book->PageAt(0);
+            std::vector<int> used;
+            for (int l = 1; l < int(page.Lines.size()); ++l)
+                if (!page.Lines[std::size_t(l)].Words.empty())
+                    used.push_back(l);
+            ASSERT_FALSE(used.empty());
+            // Sura 2 draws its basmala (line 1) at the header's place, on the
+            // line just over its verses.
+            std::vector<int> lines = used;
+            if (sura == 2)
+                lines.erase(lines.begin());
+            for (std::size_t k = 0; k < lines.size(); ++k)
+                EXPECT_EQ(lines[k], lines.front() + int(k)) << "no line left empty between them";
+            const int first = sura == 2 ? lines.front() - 1 : lines.front();
+            EXPECT_NEAR((first + lines.back()) / 2.0, 7, 0.5) << "the lines stand on the middle lines";
+            for (const int l : used) {
+                const std::vector<const TWordParams *> boxes = boxesOf(page, l);
+                if (boxes.empty())
+                    continue;
+                const int right = read->layout.PageWidth - (boxes.front()->X + boxes.front()->Width);
+                EXPECT_NEAR(boxes.back()->X, right, 2) << "line " << l + 1 << " centred";
+            }
+        }
+}
+
+TEST_F(ComposeBundledTest, TitleBandsStayClearOfTheLinesAroundThem)
+{
+    // The rows of the title pictures that hold ink.
+    TArchive archive(Password);
+    archive.setFileName(output->filePath(QStringLiteral("DataLM/LumoraL_26.vlm")));
+    const QImage centre = QImage::fromData(archive.ExtractItem(QStringLiteral("Deco/CHeader.png")));
+    ASSERT_FALSE(centre.isNull());
+    int inkTop = centre.height(), inkBottom = -1;
+    for (int y = 0; y < centre.height(); ++y)
+        for (int x = 0; x < centre.width(); ++x)
+            if (qAlpha(centre.pixel(x, y)) > 0) {
+                inkTop = std::min(inkTop, y);
+                inkBottom = std::max(inkBottom, y + 1);
+            }
+    // The screen draws the pictures up to a millimetre below TitleTop.
+    constexpr double ScreenMargin = 4;
+    constexpr double Clearance = 2;
+
+    for (const int way : {26, 3})
+        for (const int sura : {1, 2, 112, 113, 114}) {
+            SCOPED_TRACE(testing::Message() << "way " << way << " sura " << sura);
+            const auto read = ComposeBundledTest::read(way, sura);
+            const TBook &book = *read->book;
+            const TLayoutParams &layout = read->layout;
+            const double band = book.HeaderBandHeight();
+            const double top = book.TitleTop + inkTop * band / centre.height();
+            const double bottom = book.TitleTop + ScreenMargin + inkBottom * band / centre.height();
+            const QFontMetricsF text(CanvasFont(QString::fromLatin1(ComposedFontName), layout.FontSize));
+            const double unit = CanvasPixelSize(SignSize(layout.FontSize)) / double(SignFontUnitsPerEm);
+            const auto baseline = [&](int line) { return layout.Ascent + line * layout.LinePitch; };
+
+            // What stands under the title: the basmala, drawn at the header's
+            // place, or the first line of verses.
+            const TPage &page = *book.PageAt(0);
+            double below = 1e9;
+            if (sura != 1) {
+                const QFontMetricsF basmala(CanvasFont(OrnamentalBasmalaFontName, OrnamentalBasmalaSize(layout.FontSize)));
+                const double y = book.HeaderBandHeight() + std::lround(layout.LineAbove * 0.2) + layout.BasmalaOffsetY;
+                below = y + basmala.tightBoundingRect(AnsiToWide(layout.BasmalaGlyphs.text())).top();
+            } else {
+                int l = 1;
+                while (page.Lines[std::size_t(l)].Words.empty())
+                    ++l;
+                for (const TWordEntry &entry : page.Lines[std::size_t(l)].Words) {
+                    if (!entry.Params || entry.Params->WordId == 0)
+                        continue;
+                    below = std::min(below, baseline(l) + text.tightBoundingRect(AnsiToWide(entry.Text)).top());
+                    if (const TSignList *list = book.FindSignListOfWord(entry.Params->WordId))
+                        for (const TSignItem &item : *list)
+                            below = std::min(below, baseline(l) - layout.Ascent + item.DY - signs.Codes[item.SignCode].YMax * unit);
+                }
+            }
+            EXPECT_LE(bottom + Clearance, below) << "the band touches the line under it";
+
+            // What stands over it: the last line of the sura before, on the same page.
+            if (sura == 113 || sura == 114) {
+                const auto before = ComposeBundledTest::read(way, sura - 1);
+                const TPage &last = *before->book->PageAt(before->book->Count() - 1);
+                const int l = int(last.Lines.size()) - 1;
+                double above = -1e9;
+                for (const TWordEntry &entry : last.Lines[std::size_t(l)].Words) {
+                    if (!entry.Params || entry.Params->WordId == 0)
+                        continue;
+                    above = std::max(above, baseline(l) + text.tightBoundingRect(AnsiToWide(entry.Text)).bottom());
+                    if (const TSignList *list = before->book->FindSignListOfWord(entry.Params->WordId))
+                        for (const TSignItem &item : *list)
+                            above = std::max(above, baseline(l) - layout.Ascent + item.DY - signs.Codes[item.SignCode].YMin * unit);
+                }
+                EXPECT_GE(top - Clearance, above) << "the band touches the line over it";
+            }
+        }
 }
 
 } // namespace
