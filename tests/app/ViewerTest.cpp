@@ -67,15 +67,20 @@ struct WordOnScreen {
     QPointF At;
 };
 
-WordOnScreen firstWordOfLine(TViewer &viewer, int line)
+// The first word with a record below the title and basmala lines, at the
+// middle of its box on screen.
+WordOnScreen firstVerseWord(TViewer &viewer)
 {
     TPageView &view = viewer.View();
-    for (const TWordEntry &entry : view.Sura.Page->Lines[std::size_t(line)].Words) {
-        if (!entry.Params || entry.Params->WordId == 0)
-            continue;
-        const TWordParams &word = *entry.Params;
-        const QPointF inLayout(word.X + word.Width / 2.0, word.Y + view.Layout().Ascent - 5);
-        return {word.WordId, QPointF(view.PageOrigin) + inLayout / view.ViewScale};
+    const auto &lines = view.Sura.Page->Lines;
+    for (std::size_t line = 2; line < lines.size(); ++line) {
+        for (const TWordEntry &entry : lines[line].Words) {
+            if (!entry.Params || entry.Params->WordId == 0)
+                continue;
+            const TWordParams &word = *entry.Params;
+            const QPointF inLayout(word.X + word.Width / 2.0, word.Y + view.Layout().Ascent - 5);
+            return {word.WordId, QPointF(view.PageOrigin) + inLayout / view.ViewScale};
+        }
     }
     return {};
 }
@@ -321,7 +326,7 @@ TEST(ViewerPress, ALeftPressAtScreenCoordinatesLandsOnItsWord)
     TViewer viewer(folder.SetUp(QSize(1280, 1024)));
     viewer.Open(1, hafs());
     QSignalSpy clicked(&viewer, &TViewer::WordClicked);
-    const WordOnScreen word = firstWordOfLine(viewer, 2);
+    const WordOnScreen word = firstVerseWord(viewer);
     ASSERT_NE(word.WordId, 0u);
 
     viewer.PressAt(word.At, Qt::RightButton, Qt::RightButton, Qt::NoModifier);
