@@ -120,9 +120,7 @@ void TSouraOpenDlg::FormCreate()
     connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
 
     // The recitation choices, the first one chosen.
-    for (const TRecitationChoice &choice : list_.RecitationChoices())
-        RecitationBox->addItem(AnsiToWide(choice.caption), QVariant::fromValue(choice.packed));
-    RecitationBox->setCurrentIndex(list_.RecitationIndex());
+    FillRecitationBox();
 
     // The column width is a fifth of the grid's width as the form is laid out first.
     layout()->activate();
@@ -131,6 +129,20 @@ void TSouraOpenDlg::FormCreate()
     SuraListBoxResize(listWidth);
 
     Localise(0);
+}
+
+void TSouraOpenDlg::FillRecitationBox()
+{
+    RecitationBox->clear();
+    for (const TRecitationChoice &choice : list_.RecitationChoices())
+        RecitationBox->addItem(AnsiToWide(choice.caption), QVariant::fromValue(choice.packed));
+    RecitationBox->setCurrentIndex(list_.RecitationIndex());
+}
+
+void TSouraOpenDlg::OfferInstalled(const std::function<bool(int way)> &installed)
+{
+    if (list_.OfferInstalled(installed))
+        FillRecitationBox();
 }
 
 bool TSouraOpenDlg::Execute(int &sura, TRecitInfo &selection)

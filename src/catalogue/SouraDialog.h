@@ -36,6 +36,9 @@ public:
     // chosen, normalised triple. False leaves both unchanged.
     bool Execute(int &sura, TRecitInfo &selection);
 
+    // Offers only the recitations whose way is installed (SuraListModel).
+    void OfferInstalled(const std::function<bool(int way)> &installed);
+
     // Sets every caption from the string table in language 0 English, 1 French
     // or 2 Arabic. The sort box and the script box are refilled on their first
     // item (the grid is sorted by sura number again); for Arabic their items are
@@ -73,6 +76,7 @@ private:
 
     // Shows the list's cards and selection in the grid.
     void RefreshGrid();
+    void FillRecitationBox();
 
     SuraListModel list_;
     SuraCardDelegate *cardPainter_;

@@ -59,16 +59,20 @@ void SuraCardDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opti
     if (!selected)
         painter->fillRect(QRect(rect.left(), rect.top(), rect.width(), metrics.height() + 2), palette.button());
 
-    int x = rect.left() + RankIndent;
-    painter->setPen(selected ? textColor : RankColor);
-    x += drawTextAt(*painter, x, rect.top(), rank);
-
-    const QString place = AnsiToWide(info.placeAdjective);
-    painter->setPen(selected ? textColor : PlaceColor);
-    x += drawTextAt(*painter, x, rect.top(), place);
-
-    painter->setPen(selected ? textColor : VerseCountColor);
-    drawTextAt(*painter, x + VerseCountGap, rect.top(), SuraListModel::CardVerseLabel(info));
+    // The band reads from the card's leading edge (the right one when the
+    // layout runs right to left): rank, place, then the verse count.
+    const bool rightToLeft = option.direction == Qt::RightToLeft;
+    int x = rightToLeft ? rect.right() + 1 - RankIndent : rect.left() + RankIndent;
+    const auto drawNext = [&](const QString &text, const QColor &colour, int gap) {
+        const int width = metrics.horizontalAdvance(text);
+        const int left = rightToLeft ? x - gap - width : x + gap;
+        painter->setPen(selected ? textColor : colour);
+        drawTextAt(*painter, left, rect.top(), text);
+        x = rightToLeft ? left : left + width;
+    };
+    drawNext(rank, RankColor, 0);
+    drawNext(AnsiToWide(info.placeAdjective), PlaceColor, 0);
+    drawNext(SuraListModel::CardVerseLabel(info), VerseCountColor, VerseCountGap);
 
     // The name, centred across the card below the band. Its baseline is placed by
     // the ink of the names rather than by the font's ascent, which makes room for

@@ -60,6 +60,28 @@ void SuraListModel::Prepare(int sura, const TRecitInfo &selection)
         recitationIndex_ = int(match - choices_.begin());
 }
 
+bool SuraListModel::OfferInstalled(const std::function<bool(int way)> &installed)
+{
+    std::vector<TRecitationChoice> offered;
+    for (const TRecitationChoice &choice : BuiltInRecitationChoices())
+        if (installed(wayOfPacked(choice.packed)))
+            offered.push_back(choice);
+    if (offered.empty())
+        offered = BuiltInRecitationChoices();
+    const auto samePacked = [](const std::vector<TRecitationChoice> &a, const std::vector<TRecitationChoice> &b) {
+        return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                          [](const TRecitationChoice &x, const TRecitationChoice &y) { return x.packed == y.packed; });
+    };
+    if (samePacked(offered, choices_))
+        return false;
+    const uint32_t chosen = choices_[size_t(recitationIndex_)].packed;
+    choices_ = std::move(offered);
+    const auto match = std::find_if(choices_.begin(), choices_.end(),
+                                    [chosen](const TRecitationChoice &choice) { return choice.packed == chosen; });
+    recitationIndex_ = match != choices_.end() ? int(match - choices_.begin()) : 0;
+    return true;
+}
+
 void SuraListModel::Confirm(int &sura, TRecitInfo &selection) const
 {
     const int selected = SelectedSura();

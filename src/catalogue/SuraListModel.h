@@ -18,6 +18,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 namespace lumora {
@@ -71,6 +72,11 @@ public:
     void SetSortMode(int mode);
 
     const std::vector<TRecitationChoice> &RecitationChoices() const { return choices_; }
+    // Offers only the built-in choices whose way is installed (its archive is
+    // in the data folder); when none is, all of them. The chosen one stays
+    // chosen while it is offered, otherwise the first is. Returns whether the
+    // choices changed.
+    bool OfferInstalled(const std::function<bool(int way)> &installed);
     int RecitationIndex() const { return recitationIndex_; }
     // The user picks another recitation. When its reading has another school
     // than the one in force, the list is built for that school, sorted by the
