@@ -46,10 +46,10 @@ public:
     void Localise(int language);
 
     // The card list as the grid shows it.
-    const SuraListModel &List() const { return list_; }
+    const SuraListModel &List() const { return m_list; }
 
     // Grid geometry: the fixed width of one column and the row height of a card.
-    int ColumnWidth() const { return columnWidth_; }
+    int ColumnWidth() const { return m_columnWidth; }
     static constexpr int CardHeight = 58;
     static constexpr int DesignColumns = 5;
 
@@ -78,10 +78,10 @@ private:
     void RefreshGrid();
     void FillRecitationBox();
 
-    SuraListModel list_;
-    SuraCardDelegate *cardPainter_;
-    RightAlignedItemDelegate *textPainter_;
-    int columnWidth_ = 1;
+    SuraListModel m_list;
+    SuraCardDelegate *m_cardPainter;
+    RightAlignedItemDelegate *m_textPainter;
+    int m_columnWidth = 1;
 };
 
 } // namespace lumora

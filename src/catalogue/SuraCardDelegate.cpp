@@ -35,16 +35,16 @@ int drawTextAt(QPainter &painter, int x, int top, const QString &text)
 const char *const SuraCardDelegate::NameFontFamily = "VLM Naskh Special Quran A";
 
 SuraCardDelegate::SuraCardDelegate(const SuraListModel &list, QObject *parent)
-    : QStyledItemDelegate(parent), list_(list)
+    : QStyledItemDelegate(parent), m_list(list)
 {
 }
 
 void SuraCardDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
     const int row = index.row();
-    if (row < 0 || row >= int(list_.Entries().size()))
+    if (row < 0 || row >= int(m_list.Entries().size()))
         return;
-    const TSouraInfo &info = list_.Entries()[size_t(row)];
+    const TSouraInfo &info = m_list.Entries()[size_t(row)];
     const QRect rect = option.rect;
     const bool selected = option.state & QStyle::State_Selected;
     const QPalette &palette = option.palette;
@@ -102,8 +102,8 @@ void SuraCardDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opti
 SuraCardDelegate::InkSpan SuraCardDelegate::nameInkSpan(const QFont &font) const
 {
     const QString key = font.key();
-    const auto cached = inkSpans_.constFind(key);
-    if (cached != inkSpans_.constEnd())
+    const auto cached = m_inkSpans.constFind(key);
+    if (cached != m_inkSpans.constEnd())
         return *cached;
 
     const QFontMetrics metrics(font);
@@ -113,13 +113,13 @@ SuraCardDelegate::InkSpan SuraCardDelegate::nameInkSpan(const QFont &font) const
         span.above = std::max(span.above, -ink.top());
         span.below = std::max(span.below, ink.bottom() + 1);
     }
-    inkSpans_.insert(key, span);
+    m_inkSpans.insert(key, span);
     return span;
 }
 
 QSize SuraCardDelegate::sizeHint(const QStyleOptionViewItem &, const QModelIndex &) const
 {
-    return cellSize_;
+    return m_cellSize;
 }
 
 } // namespace lumora
