@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the project needs, only when one is missing.
+# Installs the Debian packages the project needs, only when one is missing;
+# packages named as arguments are needed too (e.g. the fuzzing compiler).
 # Runs apt-get as root (directly, or through sudo when available).
 set -euo pipefail
 
@@ -9,6 +10,7 @@ packages=(
   libzip-dev libxml2-dev libicu-dev libpng-dev libharfbuzz-dev
   libgtest-dev libbenchmark-dev
   fonts-dejavu-core fonts-hosny-amiri
+  "$@"
 )
 
 missing=()

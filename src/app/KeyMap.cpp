@@ -33,7 +33,7 @@ std::vector<KeyBinding> buildBindings()
     for (const TDisplayOption &option : DisplayOptions())
         table.push_back({Qt::Key_A + (option.Key - 'A'), M::None, true, C::ToggleSetting, option.Tag});
     const std::vector<KeyBinding> rest = {
-        {Qt::Key_Menu, M::Any, true, C::CentredMenu, 0},
+        {Qt::Key_Menu, M::Any, false, C::CentredMenu, 0},
         {Qt::Key_F3, M::Any, true, C::GoToVerse, 0},
         {Qt::Key_F4, M::Any, true, C::GoToPage, 0},
         {Qt::Key_VolumeMute, M::Any, true, C::ToggleMute, 0},

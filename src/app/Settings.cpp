@@ -154,8 +154,13 @@ bool WriteRecentEntries(const QList<uint32_t> &tags, const QString &storeFile)
     SettingsStore store(storeFile);
     if (!store.isOpen())
         return false;
-    for (int place = 1; place <= StoredRecentEntries; ++place)
-        store.writeInteger(RecentKeyPath, recentEntryName(place), place <= tags.size() ? int32_t(tags[place - 1]) : 0);
+    for (int place = 1; place <= StoredRecentEntries; ++place) {
+        const QString name = recentEntryName(place);
+        if (place <= tags.size())
+            store.writeInteger(RecentKeyPath, name, int32_t(tags[place - 1]));
+        else if (store.value(RecentKeyPath, name))
+            store.writeInteger(RecentKeyPath, name, 0);
+    }
     return store.save();
 }
 

@@ -61,7 +61,8 @@ bool RecentPositionStored(const QString &storeFile = SettingsStore::defaultFileP
 // of the Recent key. Tags that name no sura are left out.
 constexpr int StoredRecentEntries = 6;
 QList<uint32_t> ReadRecentEntries(const QString &storeFile = SettingsStore::defaultFilePath());
-// Stores the first StoredRecentEntries tags; the places left empty hold 0.
+// Stores the first StoredRecentEntries tags; a place left empty that held a
+// tag holds 0 then.
 bool WriteRecentEntries(const QList<uint32_t> &tags, const QString &storeFile = SettingsStore::defaultFilePath());
 
 // Reads language, theme and display option bits as stored (defaults 0, 0, 15),

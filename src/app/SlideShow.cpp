@@ -355,6 +355,7 @@ void TSlideFrm::open()
         return;
     int sura = m_viewer->CurrentSura();
     TRecitInfo selection = m_viewer->Selection();
+    m_souraOpen->OfferInstalled([this](int way) { return m_viewer->WayInstalled(way); });
     if (m_souraOpen->Execute(sura, selection))
         m_viewer->Open(sura, selection);
 }
@@ -365,7 +366,8 @@ void TSlideFrm::goToPage()
         return;
     const int language = m_viewer->Language();
     QByteArray value = QByteArray::number(m_viewer->PageIndex() + 1);
-    if (m_input->Ask(LoadText(TextId(5014, language)), LoadText(TextId(5020, language)), value))
+    if (m_input->AskInRange(LoadText(TextId(5014, language)), LoadText(TextId(5020, language)), 1,
+                            m_viewer->PageCount(), value))
         m_viewer->GoToPage(value.toInt());
 }
 
@@ -447,6 +449,8 @@ void TSlideFrm::readingPredication()
 
 void TSlideFrm::applyLanguage(int language)
 {
+    // Every window of the program follows: Arabic lays them out right to left.
+    QGuiApplication::setLayoutDirection(language == 2 ? Qt::RightToLeft : Qt::LeftToRight);
     m_menu->SetCaptions(language);
     m_menu->CheckLanguage(language);
     if (m_souraOpen)

@@ -41,4 +41,11 @@ QByteArray InputAnswer(const QString &fieldText)
     return value;
 }
 
+bool AnswerInRange(const QString &fieldText, int low, int high)
+{
+    bool isNumber = false;
+    const int number = QString::fromLatin1(InputAnswer(fieldText)).toInt(&isNumber);
+    return isNumber && number >= low && number <= high;
+}
+
 } // namespace lumora

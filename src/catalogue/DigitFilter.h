@@ -27,4 +27,7 @@ QString DigitsOnly(const QString &text);
 // text is empty or only blanks.
 QByteArray InputAnswer(const QString &fieldText);
 
+// Whether the answer of the field is a number from low to high.
+bool AnswerInRange(const QString &fieldText, int low, int high);
+
 } // namespace lumora

@@ -19,7 +19,7 @@ constexpr int CentredLeft = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLin
 } // namespace
 
 HizbItemDelegate::HizbItemDelegate(const HizbListModel &list, QObject *parent)
-    : QStyledItemDelegate(parent), list_(list)
+    : QStyledItemDelegate(parent), m_list(list)
 {
 }
 
@@ -28,14 +28,14 @@ void HizbItemDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opti
     const int item = index.row();
     if (item < 0 || item >= HizbCount)
         return;
-    const HizbItemTexts texts = list_.ItemTexts(item);
+    const HizbItemTexts texts = m_list.ItemTexts(item);
     const QRect rect = option.rect;
     const bool selected = option.state & QStyle::State_Selected;
     const QPalette &palette = option.palette;
     const QColor textColor = palette.color(selected ? QPalette::HighlightedText : QPalette::Text);
 
     QBrush background = palette.brush(selected ? QPalette::Highlight : QPalette::Base);
-    if (!selected && item == list_.LastChosen())
+    if (!selected && item == m_list.LastChosen())
         background = palette.brush(QPalette::ToolTipBase);
 
     painter->save();

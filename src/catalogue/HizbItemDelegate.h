@@ -24,7 +24,7 @@ public:
     static constexpr int TextInset = 8;
 
 private:
-    const HizbListModel &list_;
+    const HizbListModel &m_list;
 };
 
 } // namespace lumora

@@ -4,13 +4,13 @@ namespace lumora {
 
 void HizbListModel::SetSchool(int school)
 {
-    school_ = school;
-    column_ = HizbColumnForSchool(school, column_);
+    m_school = school;
+    m_column = HizbColumnForSchool(school, m_column);
 }
 
 HizbItemTexts HizbListModel::ItemTexts(int item) const
 {
-    const HizbPosition position = HizbFirstVerse(item + 1, column_);
+    const HizbPosition position = HizbFirstVerse(item + 1, m_column);
     HizbItemTexts texts;
     texts.number = QString::asprintf("%3d", item + 1);
     texts.suraName = SuraName(position.sura);
@@ -22,7 +22,7 @@ int HizbListModel::Choose(int item)
 {
     if (item < 0 || item >= HizbCount)
         return 0;
-    lastChosen_ = item;
+    m_lastChosen = item;
     return item + 1;
 }
 

@@ -29,23 +29,23 @@ public:
     // School 3 shows the second positions, school 4 the first; another school
     // keeps the positions shown.
     void SetSchool(int school);
-    int School() const { return school_; }
-    HizbColumn Column() const { return column_; }
+    int School() const { return m_school; }
+    HizbColumn Column() const { return m_column; }
 
     // Texts of item 0..59 (hizb item + 1) in the column shown.
     HizbItemTexts ItemTexts(int item) const;
 
     // Index (0..59) of the hizb chosen last; 0 before any choice.
-    int LastChosen() const { return lastChosen_; }
+    int LastChosen() const { return m_lastChosen; }
     // The user confirmed item `item`: it becomes the hizb chosen last and the
     // hizb number (item + 1) is returned. An item outside 0..59 changes nothing
     // and returns 0.
     int Choose(int item);
 
 private:
-    int school_ = StandardSchool;
-    HizbColumn column_ = HizbColumn::First;
-    int lastChosen_ = 0;
+    int m_school = StandardSchool;
+    HizbColumn m_column = HizbColumn::First;
+    int m_lastChosen = 0;
 };
 
 } // namespace lumora

@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTimer>
 
 namespace lumora {
@@ -65,8 +66,29 @@ void TInputDlg::FormCreate()
     Edit1->installEventFilter(this);
     LayOutPromptDialog(*this, PromptLabel, Edit1, OKBtn, CancelBtn, QSize(ClientWidth, ClientHeight));
     connect(Edit1, &QLineEdit::textEdited, this, &TInputDlg::Edit1Edited);
+    connect(Edit1, &QLineEdit::textChanged, this, &TInputDlg::UpdateOKBtn);
 
     Localise(0);
+}
+
+bool TInputDlg::AskInRange(const QString &title, const QString &prompt, int low, int high, QByteArray &value)
+{
+    m_range = std::make_pair(low, high);
+    const auto anyNumber = qScopeGuard([this] {
+        m_range.reset();
+        UpdateOKBtn();
+    });
+    return Ask(title, QStringLiteral("%1: [%2..%3]").arg(prompt).arg(low).arg(high), value);
+}
+
+bool TInputDlg::AnswerAccepted() const
+{
+    return !m_range || AnswerInRange(Edit1->text(), m_range->first, m_range->second);
+}
+
+void TInputDlg::UpdateOKBtn()
+{
+    OKBtn->setEnabled(AnswerAccepted());
 }
 
 bool TInputDlg::Ask(const QString &title, const QString &prompt, QByteArray &value)
@@ -74,6 +96,7 @@ bool TInputDlg::Ask(const QString &title, const QString &prompt, QByteArray &val
     setWindowTitle(title);
     PromptLabel->setText(prompt);
     Edit1->setText(AnsiToWide(value));
+    UpdateOKBtn();
     Edit1->selectAll();
     Edit1->setFocus();
     if (exec() != QDialog::Accepted)
@@ -108,7 +131,8 @@ bool TInputDlg::Edit1KeyPress(QKeyEvent *event)
     case TypedCharAction::Keep:
         return false;
     case TypedCharAction::Confirm:
-        accept();
+        if (AnswerAccepted())
+            accept();
         return true;
     case TypedCharAction::Discard:
         return true;
@@ -118,8 +142,8 @@ bool TInputDlg::Edit1KeyPress(QKeyEvent *event)
 
 void TInputDlg::Edit1Enter()
 {
-    if (!languageToggled_) {
-        languageToggled_ = true;
+    if (!m_languageToggled) {
+        m_languageToggled = true;
         SendInputLanguageToggle();
     }
     // Selected after the focus change is done, so that a mouse click that gave

@@ -8,6 +8,9 @@
 #include <QDialog>
 #include <QString>
 
+#include <optional>
+#include <utility>
+
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -24,6 +27,9 @@ public:
     // `value` then holds the field's text in code page 1256, or "1" when the
     // field is empty or blank. False leaves `value` unchanged.
     bool Ask(const QString &title, const QString &prompt, QByteArray &value);
+    // The same for a number from low to high: the prompt shows the range as
+    // "<prompt>: [low..high]" and OK refuses a number outside it.
+    bool AskInRange(const QString &title, const QString &prompt, int low, int high, QByteArray &value);
 
     // Sets the button captions from the string table in language 0..2.
     void Localise(int language);
@@ -45,8 +51,12 @@ private:
     bool Edit1KeyPress(QKeyEvent *event);
     void Edit1Enter();
     void Edit1Edited(const QString &text);
+    // Whether the field's answer may be confirmed (it lies in the range asked).
+    bool AnswerAccepted() const;
+    void UpdateOKBtn();
 
-    bool languageToggled_ = false;
+    bool m_languageToggled = false;
+    std::optional<std::pair<int, int>> m_range;
 };
 
 } // namespace lumora

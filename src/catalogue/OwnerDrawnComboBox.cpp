@@ -6,18 +6,18 @@
 
 namespace lumora {
 
-OwnerDrawnComboBox::OwnerDrawnComboBox(QWidget *parent) : QComboBox(parent), plainDelegate_(itemDelegate()) {}
+OwnerDrawnComboBox::OwnerDrawnComboBox(QWidget *parent) : QComboBox(parent), m_plainDelegate(itemDelegate()) {}
 
 void OwnerDrawnComboBox::SetItemPainter(QAbstractItemDelegate *painter)
 {
-    painter_ = painter;
-    setItemDelegate(painter ? painter : plainDelegate_.data());
+    m_painter = painter;
+    setItemDelegate(painter ? painter : m_plainDelegate.data());
     update();
 }
 
 void OwnerDrawnComboBox::paintEvent(QPaintEvent *event)
 {
-    if (!painter_) {
+    if (!m_painter) {
         QComboBox::paintEvent(event);
         return;
     }
@@ -40,7 +40,7 @@ void OwnerDrawnComboBox::paintEvent(QPaintEvent *event)
     if (hasFocus())
         item.state |= QStyle::State_Selected;
     painter.setClipRect(item.rect);
-    painter_->paint(&painter, item, model()->index(currentIndex(), modelColumn(), rootModelIndex()));
+    m_painter->paint(&painter, item, model()->index(currentIndex(), modelColumn(), rootModelIndex()));
 }
 
 } // namespace lumora

@@ -20,14 +20,14 @@ public:
     // Draws the items and the closed box with `painter`; nullptr goes back to
     // the plain drop-down list.
     void SetItemPainter(QAbstractItemDelegate *painter);
-    bool OwnerDrawn() const { return !painter_.isNull(); }
+    bool OwnerDrawn() const { return !m_painter.isNull(); }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    QPointer<QAbstractItemDelegate> plainDelegate_;
-    QPointer<QAbstractItemDelegate> painter_;
+    QPointer<QAbstractItemDelegate> m_plainDelegate;
+    QPointer<QAbstractItemDelegate> m_painter;
 };
 
 } // namespace lumora

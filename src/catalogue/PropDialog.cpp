@@ -120,7 +120,7 @@ void TPropertiesDlg::FormCreate()
         auto *label = new QLabel(this);
         label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         label->setBuddy(box);
-        rows_.append({label, boxes[i].textId});
+        m_rows.append({label, boxes[i].textId});
         if (i < upperRows) {
             grid->addWidget(label, i, 0, 1, 2);
             grid->addWidget(box, i, 2);
@@ -188,7 +188,7 @@ void TPropertiesDlg::Fill(const TSuraInfo &info, int wordCount)
 void TPropertiesDlg::Localise(int language)
 {
     setWindowTitle(LoadText(TextId(TitleText, language)));
-    for (const Row &row : rows_)
+    for (const Row &row : m_rows)
         row.label->setText(LoadText(TextId(row.textId, language)));
     CloseBtn->setText(LoadText(TextId(CloseText, language)));
 }

@@ -57,7 +57,7 @@ private:
         QLabel *label;
         int textId;
     };
-    QList<Row> rows_;
+    QList<Row> m_rows;
 };
 
 } // namespace lumora

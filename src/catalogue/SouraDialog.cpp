@@ -48,8 +48,8 @@ TSouraOpenDlg::TSouraOpenDlg(QWidget *parent)
       ScriptBox(new OwnerDrawnComboBox(this)),
       OpenBtn(new QPushButton(this)),
       CancelBtn(new QPushButton(this)),
-      cardPainter_(new SuraCardDelegate(list_, this)),
-      textPainter_(new RightAlignedItemDelegate(this))
+      m_cardPainter(new SuraCardDelegate(m_list, this)),
+      m_textPainter(new RightAlignedItemDelegate(this))
 {
     FormCreate();
 }
@@ -78,12 +78,12 @@ void TSouraOpenDlg::FormCreate()
     SuraListBox->setSelectionMode(QAbstractItemView::SingleSelection);
     SuraListBox->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     SuraListBox->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    SuraListBox->setItemDelegate(cardPainter_);
+    SuraListBox->setItemDelegate(m_cardPainter);
     for (int row = 0; row < SuraCount; ++row)
         SuraListBox->addItem(QString());
     SuraListBox->viewport()->installEventFilter(this);
 
-    RecitationBox->SetItemPainter(textPainter_);
+    RecitationBox->SetItemPainter(m_textPainter);
     ScriptBox->setEnabled(false);
     RecitLabel->setBuddy(RecitationBox);
     SortByLabel->setBuddy(SortModeBox);
@@ -120,28 +120,40 @@ void TSouraOpenDlg::FormCreate()
     connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
 
     // The recitation choices, the first one chosen.
-    for (const TRecitationChoice &choice : list_.RecitationChoices())
-        RecitationBox->addItem(AnsiToWide(choice.caption), QVariant::fromValue(choice.packed));
-    RecitationBox->setCurrentIndex(list_.RecitationIndex());
+    FillRecitationBox();
 
     // The column width is a fifth of the grid's width as the form is laid out first.
     layout()->activate();
     const int listWidth = SuraListBox->contentsRect().width();
-    columnWidth_ = std::max(1, listWidth / DesignColumns);
+    m_columnWidth = std::max(1, listWidth / DesignColumns);
     SuraListBoxResize(listWidth);
 
     Localise(0);
 }
 
+void TSouraOpenDlg::FillRecitationBox()
+{
+    RecitationBox->clear();
+    for (const TRecitationChoice &choice : m_list.RecitationChoices())
+        RecitationBox->addItem(AnsiToWide(choice.caption), QVariant::fromValue(choice.packed));
+    RecitationBox->setCurrentIndex(m_list.RecitationIndex());
+}
+
+void TSouraOpenDlg::OfferInstalled(const std::function<bool(int way)> &installed)
+{
+    if (m_list.OfferInstalled(installed))
+        FillRecitationBox();
+}
+
 bool TSouraOpenDlg::Execute(int &sura, TRecitInfo &selection)
 {
-    list_.Prepare(sura, selection);
+    m_list.Prepare(sura, selection);
     RefreshGrid();
-    RecitationBox->setCurrentIndex(list_.RecitationIndex());
+    RecitationBox->setCurrentIndex(m_list.RecitationIndex());
     SuraListBox->setFocus();
     if (exec() != QDialog::Accepted)
         return false;
-    list_.Confirm(sura, selection);
+    m_list.Confirm(sura, selection);
     return true;
 }
 
@@ -162,13 +174,13 @@ void TSouraOpenDlg::Localise(int language)
     ScriptBox->addItem(LoadText(TextId(ScriptItemText, language)));
     ScriptBox->setCurrentIndex(0);
 
-    QAbstractItemDelegate *painter = language == ArabicLanguage ? textPainter_ : nullptr;
+    QAbstractItemDelegate *painter = language == ArabicLanguage ? m_textPainter : nullptr;
     SortModeBox->SetItemPainter(painter);
     ScriptBox->SetItemPainter(painter);
 
     // The sort box now names the Mushaf order; the grid follows it.
-    if (list_.SortMode() != SortByNumber) {
-        list_.SetSortMode(SortByNumber);
+    if (m_list.SortMode() != SortByNumber) {
+        m_list.SetSortMode(SortByNumber);
         RefreshGrid();
     }
 }
@@ -184,20 +196,20 @@ void TSouraOpenDlg::SortModeBoxChange(int index)
 {
     if (index < 0 || index >= SouraSortModeCount)
         return;
-    list_.SetSortMode(index);
+    m_list.SetSortMode(index);
     RefreshGrid();
 }
 
 void TSouraOpenDlg::RecitationBoxChange(int index)
 {
-    if (list_.ChooseRecitation(index))
+    if (m_list.ChooseRecitation(index))
         RefreshGrid();
 }
 
 void TSouraOpenDlg::SuraListBoxSelectionChange()
 {
     const QList<QListWidgetItem *> selected = SuraListBox->selectedItems();
-    list_.SelectRow(selected.isEmpty() ? -1 : SuraListBox->row(selected.first()));
+    m_list.SelectRow(selected.isEmpty() ? -1 : SuraListBox->row(selected.first()));
 }
 
 void TSouraOpenDlg::SuraListBoxDblClick(const QModelIndex &index)
@@ -208,23 +220,23 @@ void TSouraOpenDlg::SuraListBoxDblClick(const QModelIndex &index)
 
 void TSouraOpenDlg::SuraListBoxResize(int listWidth)
 {
-    const int columns = SuraListModel::GridColumnCount(listWidth, columnWidth_);
+    const int columns = SuraListModel::GridColumnCount(listWidth, m_columnWidth);
     const QSize cell(std::max(1, listWidth / columns), CardHeight);
-    if (cell == cardPainter_->CellSize())
+    if (cell == m_cardPainter->CellSize())
         return;
-    cardPainter_->SetCellSize(cell);
+    m_cardPainter->SetCellSize(cell);
     SuraListBox->setGridSize(cell);
 }
 
 void TSouraOpenDlg::RefreshGrid()
 {
-    const std::vector<TSouraInfo> &entries = list_.Entries();
+    const std::vector<TSouraInfo> &entries = m_list.Entries();
     const QSignalBlocker blocker(SuraListBox);
     for (int row = 0; row < SuraListBox->count(); ++row) {
         const QString name = row < int(entries.size()) ? AnsiToWide(entries[size_t(row)].name) : QString();
         SuraListBox->item(row)->setText(name);
     }
-    const int selected = list_.SelectedRow();
+    const int selected = m_list.SelectedRow();
     if (selected >= 0) {
         SuraListBox->setCurrentRow(selected);
         SuraListBox->scrollToItem(SuraListBox->item(selected));

@@ -36,6 +36,9 @@ public:
     // chosen, normalised triple. False leaves both unchanged.
     bool Execute(int &sura, TRecitInfo &selection);
 
+    // Offers only the recitations whose way is installed (SuraListModel).
+    void OfferInstalled(const std::function<bool(int way)> &installed);
+
     // Sets every caption from the string table in language 0 English, 1 French
     // or 2 Arabic. The sort box and the script box are refilled on their first
     // item (the grid is sorted by sura number again); for Arabic their items are
@@ -43,10 +46,10 @@ public:
     void Localise(int language);
 
     // The card list as the grid shows it.
-    const SuraListModel &List() const { return list_; }
+    const SuraListModel &List() const { return m_list; }
 
     // Grid geometry: the fixed width of one column and the row height of a card.
-    int ColumnWidth() const { return columnWidth_; }
+    int ColumnWidth() const { return m_columnWidth; }
     static constexpr int CardHeight = 58;
     static constexpr int DesignColumns = 5;
 
@@ -73,11 +76,12 @@ private:
 
     // Shows the list's cards and selection in the grid.
     void RefreshGrid();
+    void FillRecitationBox();
 
-    SuraListModel list_;
-    SuraCardDelegate *cardPainter_;
-    RightAlignedItemDelegate *textPainter_;
-    int columnWidth_ = 1;
+    SuraListModel m_list;
+    SuraCardDelegate *m_cardPainter;
+    RightAlignedItemDelegate *m_textPainter;
+    int m_columnWidth = 1;
 };
 
 } // namespace lumora

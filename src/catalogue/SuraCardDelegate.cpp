@@ -35,16 +35,16 @@ int drawTextAt(QPainter &painter, int x, int top, const QString &text)
 const char *const SuraCardDelegate::NameFontFamily = "VLM Naskh Special Quran A";
 
 SuraCardDelegate::SuraCardDelegate(const SuraListModel &list, QObject *parent)
-    : QStyledItemDelegate(parent), list_(list)
+    : QStyledItemDelegate(parent), m_list(list)
 {
 }
 
 void SuraCardDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
     const int row = index.row();
-    if (row < 0 || row >= int(list_.Entries().size()))
+    if (row < 0 || row >= int(m_list.Entries().size()))
         return;
-    const TSouraInfo &info = list_.Entries()[size_t(row)];
+    const TSouraInfo &info = m_list.Entries()[size_t(row)];
     const QRect rect = option.rect;
     const bool selected = option.state & QStyle::State_Selected;
     const QPalette &palette = option.palette;
@@ -59,16 +59,20 @@ void SuraCardDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opti
     if (!selected)
         painter->fillRect(QRect(rect.left(), rect.top(), rect.width(), metrics.height() + 2), palette.button());
 
-    int x = rect.left() + RankIndent;
-    painter->setPen(selected ? textColor : RankColor);
-    x += drawTextAt(*painter, x, rect.top(), rank);
-
-    const QString place = AnsiToWide(info.placeAdjective);
-    painter->setPen(selected ? textColor : PlaceColor);
-    x += drawTextAt(*painter, x, rect.top(), place);
-
-    painter->setPen(selected ? textColor : VerseCountColor);
-    drawTextAt(*painter, x + VerseCountGap, rect.top(), SuraListModel::CardVerseLabel(info));
+    // The band reads from the card's leading edge (the right one when the
+    // layout runs right to left): rank, place, then the verse count.
+    const bool rightToLeft = option.direction == Qt::RightToLeft;
+    int x = rightToLeft ? rect.right() + 1 - RankIndent : rect.left() + RankIndent;
+    const auto drawNext = [&](const QString &text, const QColor &colour, int gap) {
+        const int width = metrics.horizontalAdvance(text);
+        const int left = rightToLeft ? x - gap - width : x + gap;
+        painter->setPen(selected ? textColor : colour);
+        drawTextAt(*painter, left, rect.top(), text);
+        x = rightToLeft ? left : left + width;
+    };
+    drawNext(rank, RankColor, 0);
+    drawNext(AnsiToWide(info.placeAdjective), PlaceColor, 0);
+    drawNext(SuraListModel::CardVerseLabel(info), VerseCountColor, VerseCountGap);
 
     // The name, centred across the card below the band. Its baseline is placed by
     // the ink of the names rather than by the font's ascent, which makes room for
@@ -98,8 +102,8 @@ void SuraCardDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opti
 SuraCardDelegate::InkSpan SuraCardDelegate::nameInkSpan(const QFont &font) const
 {
     const QString key = font.key();
-    const auto cached = inkSpans_.constFind(key);
-    if (cached != inkSpans_.constEnd())
+    const auto cached = m_inkSpans.constFind(key);
+    if (cached != m_inkSpans.constEnd())
         return *cached;
 
     const QFontMetrics metrics(font);
@@ -109,13 +113,13 @@ SuraCardDelegate::InkSpan SuraCardDelegate::nameInkSpan(const QFont &font) const
         span.above = std::max(span.above, -ink.top());
         span.below = std::max(span.below, ink.bottom() + 1);
     }
-    inkSpans_.insert(key, span);
+    m_inkSpans.insert(key, span);
     return span;
 }
 
 QSize SuraCardDelegate::sizeHint(const QStyleOptionViewItem &, const QModelIndex &) const
 {
-    return cellSize_;
+    return m_cellSize;
 }
 
 } // namespace lumora

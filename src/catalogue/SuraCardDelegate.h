@@ -20,8 +20,8 @@ public:
     SuraCardDelegate(const SuraListModel &list, QObject *parent = nullptr);
 
     // Every card has this size: one grid cell.
-    void SetCellSize(const QSize &size) { cellSize_ = size; }
-    QSize CellSize() const { return cellSize_; }
+    void SetCellSize(const QSize &size) { m_cellSize = size; }
+    QSize CellSize() const { return m_cellSize; }
 
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
@@ -38,9 +38,9 @@ private:
     };
     InkSpan nameInkSpan(const QFont &font) const;
 
-    const SuraListModel &list_;
-    QSize cellSize_;
-    mutable QHash<QString, InkSpan> inkSpans_; // by font key
+    const SuraListModel &m_list;
+    QSize m_cellSize;
+    mutable QHash<QString, InkSpan> m_inkSpans; // by font key
 };
 
 } // namespace lumora

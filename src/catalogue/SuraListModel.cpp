@@ -38,7 +38,7 @@ std::vector<TRecitationChoice> BuiltInRecitationChoices()
     return {makeChoice(1, 2, 3), makeChoice(5, 10, 26)};
 }
 
-SuraListModel::SuraListModel() : choices_(BuiltInRecitationChoices()) {}
+SuraListModel::SuraListModel() : m_choices(BuiltInRecitationChoices()) {}
 
 void SuraListModel::Prepare(int sura, const TRecitInfo &selection)
 {
@@ -46,68 +46,90 @@ void SuraListModel::Prepare(int sura, const TRecitInfo &selection)
     int school = SchoolOfReading(selection.reading);
     if (school == 0)
         school = StandardSchool;
-    if (!built_ || school != school_) {
+    if (!m_built || school != m_school) {
         build(school);
         sortKeepingSelection();
     }
     SelectSura(sura);
 
     const int way = selection.way;
-    const auto match = std::find_if(choices_.begin(), choices_.end(), [way](const TRecitationChoice &choice) {
+    const auto match = std::find_if(m_choices.begin(), m_choices.end(), [way](const TRecitationChoice &choice) {
         return wayOfPacked(choice.packed) == way;
     });
-    if (match != choices_.end())
-        recitationIndex_ = int(match - choices_.begin());
+    if (match != m_choices.end())
+        m_recitationIndex = int(match - m_choices.begin());
+}
+
+bool SuraListModel::OfferInstalled(const std::function<bool(int way)> &installed)
+{
+    std::vector<TRecitationChoice> offered;
+    for (const TRecitationChoice &choice : BuiltInRecitationChoices())
+        if (installed(wayOfPacked(choice.packed)))
+            offered.push_back(choice);
+    if (offered.empty())
+        offered = BuiltInRecitationChoices();
+    const auto samePacked = [](const std::vector<TRecitationChoice> &a, const std::vector<TRecitationChoice> &b) {
+        return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                          [](const TRecitationChoice &x, const TRecitationChoice &y) { return x.packed == y.packed; });
+    };
+    if (samePacked(offered, m_choices))
+        return false;
+    const uint32_t chosen = m_choices[size_t(m_recitationIndex)].packed;
+    m_choices = std::move(offered);
+    const auto match = std::find_if(m_choices.begin(), m_choices.end(),
+                                    [chosen](const TRecitationChoice &choice) { return choice.packed == chosen; });
+    m_recitationIndex = match != m_choices.end() ? int(match - m_choices.begin()) : 0;
+    return true;
 }
 
 void SuraListModel::Confirm(int &sura, TRecitInfo &selection) const
 {
     const int selected = SelectedSura();
     sura = selected != 0 ? selected : 1;
-    if (recitationIndex_ >= 0 && recitationIndex_ < int(choices_.size()))
-        selection = UnpackRecitInfo(choices_[size_t(recitationIndex_)].packed);
+    if (m_recitationIndex >= 0 && m_recitationIndex < int(m_choices.size()))
+        selection = UnpackRecitInfo(m_choices[size_t(m_recitationIndex)].packed);
 }
 
 void SuraListModel::SelectRow(int row)
 {
-    selectedRow_ = row >= 0 && row < int(entries_.size()) ? row : -1;
+    m_selectedRow = row >= 0 && row < int(m_entries.size()) ? row : -1;
 }
 
 int SuraListModel::SelectedSura() const
 {
-    return selectedRow_ >= 0 ? entries_[size_t(selectedRow_)].number : 0;
+    return m_selectedRow >= 0 ? m_entries[size_t(m_selectedRow)].number : 0;
 }
 
 void SuraListModel::SelectSura(int sura)
 {
     if (sura < 1 || sura > SuraCount)
         return;
-    const auto it = std::find_if(entries_.begin(), entries_.end(), [sura](const TSouraInfo &info) {
+    const auto it = std::find_if(m_entries.begin(), m_entries.end(), [sura](const TSouraInfo &info) {
         return info.number == sura;
     });
-    if (it != entries_.end())
-        selectedRow_ = int(it - entries_.begin());
+    if (it != m_entries.end())
+        m_selectedRow = int(it - m_entries.begin());
 }
 
 void SuraListModel::SetSortMode(int mode)
 {
     if (mode < 0 || mode >= SouraSortModeCount)
         throw Error(QStringLiteral("Open Sura: sort mode %1 is outside 0..%2").arg(mode).arg(SouraSortModeCount - 1));
-    sortMode_ = mode;
+    m_sortMode = mode;
     sortKeepingSelection();
 }
 
 bool SuraListModel::ChooseRecitation(int index)
 {
-    if (index < 0 || index >= int(choices_.size()))
+    if (index < 0 || index >= int(m_choices.size()))
         return false;
-    recitationIndex_ = index;
-    const TRecitInfo chosen = UnpackRecitInfo(choices_[size_t(index)].packed);
+    m_recitationIndex = index;
+    const TRecitInfo chosen = UnpackRecitInfo(m_choices[size_t(index)].packed);
     const int school = SchoolOfReading(chosen.reading);
-    if (built_ && school == school_)
+    if (m_built && school == m_school)
         return false;
 
-    const int row = selectedRow_;
+    const int row = m_selectedRow;
     build(school);
     sortKeepingSelection();
     SelectRow(row);
@@ -135,17 +157,17 @@ void SuraListModel::build(int school)
 {
     // A fresh list replaces the cards, so no card is selected until the caller
     // selects one again.
-    entries_ = BuildSouraList(school);
-    school_ = school;
-    built_ = true;
-    selectedRow_ = -1;
+    m_entries = BuildSouraList(school);
+    m_school = school;
+    m_built = true;
+    m_selectedRow = -1;
 }
 
 void SuraListModel::sortKeepingSelection()
 {
     const int sura = SelectedSura();
-    SortSouraList(entries_, sortMode_);
-    selectedRow_ = -1;
+    SortSouraList(m_entries, m_sortMode);
+    m_selectedRow = -1;
     if (sura != 0)
         SelectSura(sura);
 }

@@ -18,6 +18,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 namespace lumora {
@@ -51,12 +52,12 @@ public:
     void Confirm(int &sura, TRecitInfo &selection) const;
 
     // The cards in their current order.
-    const std::vector<TSouraInfo> &Entries() const { return entries_; }
-    bool Built() const { return built_; }
-    int School() const { return school_; }
+    const std::vector<TSouraInfo> &Entries() const { return m_entries; }
+    bool Built() const { return m_built; }
+    int School() const { return m_school; }
 
     // Row of the selected card, -1 when none.
-    int SelectedRow() const { return selectedRow_; }
+    int SelectedRow() const { return m_selectedRow; }
     // Selects the card at `row`; a row outside the list clears the selection.
     void SelectRow(int row);
     // Sura number of the selected card, 0 when none.
@@ -67,11 +68,16 @@ public:
 
     // Sorts the cards by `mode` (0..4, SouraSortMode) and selects again the card
     // that was selected. Throws lumora::Error for another mode.
-    int SortMode() const { return sortMode_; }
+    int SortMode() const { return m_sortMode; }
     void SetSortMode(int mode);
 
-    const std::vector<TRecitationChoice> &RecitationChoices() const { return choices_; }
-    int RecitationIndex() const { return recitationIndex_; }
+    const std::vector<TRecitationChoice> &RecitationChoices() const { return m_choices; }
+    // Offers only the built-in choices whose way is installed (its archive is
+    // in the data folder); when none is, all of them. The chosen one stays
+    // chosen while it is offered, otherwise the first is. Returns whether the
+    // choices changed.
+    bool OfferInstalled(const std::function<bool(int way)> &installed);
+    int RecitationIndex() const { return m_recitationIndex; }
     // The user picks another recitation. When its reading has another school
     // than the one in force, the list is built for that school, sorted by the
     // current mode and the selection put back on the same row; the result then
@@ -90,13 +96,13 @@ private:
     void build(int school);
     void sortKeepingSelection();
 
-    std::vector<TSouraInfo> entries_;
-    bool built_ = false;
-    int school_ = 0;
-    int sortMode_ = SortByNumber;
-    int selectedRow_ = -1;
-    std::vector<TRecitationChoice> choices_;
-    int recitationIndex_ = 0;
+    std::vector<TSouraInfo> m_entries;
+    bool m_built = false;
+    int m_school = 0;
+    int m_sortMode = SortByNumber;
+    int m_selectedRow = -1;
+    std::vector<TRecitationChoice> m_choices;
+    int m_recitationIndex = 0;
 };
 
 } // namespace lumora

@@ -54,7 +54,8 @@ TSuraPropertyTexts SuraPropertyTexts(const TSuraInfo &info, int wordCount, const
     texts.NumSoura = QString::number(sura);
     texts.Rank = QString::number(SuraRevelationOrder(sura));
     texts.Site = AnsiToWide(PlaceName(SuraPlace(sura)));
-    texts.AyaCount = QString::number(StandardVerseCount(sura));
+    // Counted as the file's school counts, the one named beside it.
+    texts.AyaCount = QString::number(SuraVerseCount(sura, info.SplitMethod));
     texts.SplitMethode = AnsiToWide(SchoolName(info.SplitMethod));
     texts.WordCount = QString::number(wordCount);
     texts.Reader = AnsiToWide(ReaderRowOf(info.Reading).fullName);

@@ -21,7 +21,7 @@ struct TSuraPropertyTexts {
     QString NumSoura;     // sura number
     QString Rank;         // revelation order
     QString Site;         // place name: Makka or Madina
-    QString AyaCount;     // standard verse count
+    QString AyaCount;     // verse count under the file's verse-count school
     QString SplitMethode; // verse-count school of the file
     QString WordCount;    // word count handed in
     QString Reader;       // full name of the reader

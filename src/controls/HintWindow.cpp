@@ -66,7 +66,7 @@ QRect THintWindow::CalcHintRect(int maxWidth, const QByteArray &caption) const
 
 void THintWindow::ActivateHint(const QRect &rect, const QByteArray &caption)
 {
-    caption_ = caption;
+    m_caption = caption;
     setGeometry(KeptOnScreen(rect));
     show();
     update();
@@ -102,7 +102,7 @@ void THintWindow::paintEvent(QPaintEvent *)
 void THintWindow::PaintText(QPainter &painter)
 {
     const QRect area = ClientRect().adjusted(MarginLeft, MarginTop, 0, 0);
-    painter.drawText(area, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, DisplayText(caption_));
+    painter.drawText(area, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, DisplayText(m_caption));
 }
 
 } // namespace lumora

@@ -35,7 +35,7 @@ public:
     // screen that holds most of it, and repaints.
     void ActivateHint(const QRect &rect, const QByteArray &caption);
 
-    const QByteArray &Caption() const { return caption_; }
+    const QByteArray &Caption() const { return m_caption; }
 
     // The background colour (the tooltip background unless set).
     QColor Color() const;
@@ -53,7 +53,7 @@ protected:
     virtual void PaintText(QPainter &painter);
 
 private:
-    QByteArray caption_;
+    QByteArray m_caption;
 };
 
 } // namespace lumora

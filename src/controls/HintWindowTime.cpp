@@ -18,15 +18,15 @@ THintWindowTime::THintWindowTime(QWidget *parent) : THintWindow(parent) {}
 
 void THintWindowTime::SetContent(const ClockHintContent &content)
 {
-    content_ = content;
+    m_content = content;
     update();
 }
 
 int THintWindowTime::TimeColumn() const
 {
     const QFontMetrics metrics = fontMetrics();
-    return std::max(metrics.horizontalAdvance(AnsiToWide(content_.firstLabel)),
-                    metrics.horizontalAdvance(AnsiToWide(content_.secondLabel)));
+    return std::max(metrics.horizontalAdvance(AnsiToWide(m_content.firstLabel)),
+                    metrics.horizontalAdvance(AnsiToWide(m_content.secondLabel)));
 }
 
 int THintWindowTime::LineStep() const
@@ -37,7 +37,7 @@ int THintWindowTime::LineStep() const
 
 QRect THintWindowTime::CalcClockRect() const
 {
-    const QByteArray text = content_.text();
+    const QByteArray text = m_content.text();
     // The widest the text could be: all of it on one line.
     const int maxWidth = fontMetrics().horizontalAdvance(DisplayText(text).replace(QChar(u'\n'), QChar(u' ')));
     QRect rect = CalcHintRect(maxWidth, text);
@@ -45,8 +45,8 @@ QRect THintWindowTime::CalcClockRect() const
     // The times are lined up after the wider label, so a line can come out a
     // little wider than the text measured above; keep room for it.
     const QFontMetrics metrics = fontMetrics();
-    const int timesWidth = std::max(metrics.horizontalAdvance(AnsiToWide(LongTimeText(content_.currentTime))),
-                                    metrics.horizontalAdvance(AnsiToWide(LongTimeText(content_.elapsedTime))));
+    const int timesWidth = std::max(metrics.horizontalAdvance(AnsiToWide(LongTimeText(m_content.currentTime))),
+                                    metrics.horizontalAdvance(AnsiToWide(LongTimeText(m_content.elapsedTime))));
     const int linedUpWidth = TimeColumn() + timesWidth + MarginLeft + MarginRight + 2 * FrameWidth;
     const int linedUpHeight = LineStep() + metrics.height() + MarginTop + MarginBottom + 2 * FrameWidth;
     rect.setWidth(std::max(rect.width(), linedUpWidth));
@@ -56,9 +56,9 @@ QRect THintWindowTime::CalcClockRect() const
 
 void THintWindowTime::ShowClockHint(const QPoint &screenPoint, const ClockHintContent &content)
 {
-    content_ = content;
+    m_content = content;
     const QRect rect = CalcClockRect().translated(screenPoint - QPoint(CursorOffset, CursorOffset));
-    ActivateHint(rect, content_.text());
+    ActivateHint(rect, m_content.text());
 }
 
 void THintWindowTime::PaintText(QPainter &painter)
@@ -70,10 +70,10 @@ void THintWindowTime::PaintText(QPainter &painter)
         painter.drawText(QRect(x, y, area.right() - x + 1, area.bottom() - y + 1), SingleLine, AnsiToWide(text));
     };
     painter.setPen(palette().color(QPalette::ToolTipText));
-    draw(area.left(), area.top(), content_.firstLabel);
-    draw(timeX, area.top(), LongTimeText(content_.currentTime));
-    draw(area.left(), secondLine, content_.secondLabel);
-    draw(timeX, secondLine, LongTimeText(content_.elapsedTime));
+    draw(area.left(), area.top(), m_content.firstLabel);
+    draw(timeX, area.top(), LongTimeText(m_content.currentTime));
+    draw(area.left(), secondLine, m_content.secondLabel);
+    draw(timeX, secondLine, LongTimeText(m_content.elapsedTime));
 }
 
 } // namespace lumora

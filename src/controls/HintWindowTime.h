@@ -24,7 +24,7 @@ public:
 
     explicit THintWindowTime(QWidget *parent = nullptr);
 
-    const ClockHintContent &Content() const { return content_; }
+    const ClockHintContent &Content() const { return m_content; }
     void SetContent(const ClockHintContent &content);
 
     // Takes the content, sizes the hint for its text and shows it with its
@@ -44,7 +44,7 @@ protected:
     void PaintText(QPainter &painter) override;
 
 private:
-    ClockHintContent content_;
+    ClockHintContent m_content;
 };
 
 } // namespace lumora

@@ -25,12 +25,12 @@ public:
     // x = 0, 7, 14, ... (clipped at the right edge). A width of 0 or less gives a null image.
     void Build(int width);
 
-    const QImage &LineBitmap() const { return lineBitmap_; }
-    const QImage &TileBitmap() const { return tileBitmap_; }
+    const QImage &LineBitmap() const { return m_lineBitmap; }
+    const QImage &TileBitmap() const { return m_tileBitmap; }
 
 private:
-    QImage tileBitmap_;
-    QImage lineBitmap_;
+    QImage m_tileBitmap;
+    QImage m_lineBitmap;
 };
 
 } // namespace lumora

@@ -69,8 +69,8 @@ int TBasePrinter::ToDeviceY(int y) const
 
 TRect TBasePrinter::ToDeviceRect(int left, int top, int right, int bottom) const
 {
-    if (!ScaledMode)
-        return {left, top, right, bottom};
+    // Each corner as a point is mapped, in either mode: the origin applies to
+    // rectangles as it does to points.
     return {ToDeviceX(left), ToDeviceY(top), ToDeviceX(right), ToDeviceY(bottom)};
 }
 

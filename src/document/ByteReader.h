@@ -9,6 +9,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QtEndian>
 
 #include <cstdint>
 #include <cstring>
@@ -27,20 +28,24 @@ public:
     qint64 remaining() const { return m_data.size() - m_offset; }
     const QString &item() const { return m_item; }
 
-    // Copies the next sizeof(T) bytes into a trivially copyable value.
+    // Copies the next sizeof(T) bytes into a record laid out as the file lays
+    // it out, field by field with the file's little-endian numbers: such a
+    // copy is only right on a little-endian host, which the build requires.
     template <typename T>
     T read(const char *what)
     {
         static_assert(std::is_trivially_copyable_v<T>);
+        static_assert(Q_BYTE_ORDER == Q_LITTLE_ENDIAN, "file records are copied as they are");
         T value;
         std::memcpy(static_cast<void *>(&value), take(sizeof(T), what), sizeof(T));
         return value;
     }
 
-    uint8_t u8(const char *what) { return read<uint8_t>(what); }
-    uint16_t u16(const char *what) { return read<uint16_t>(what); }
-    int32_t i32(const char *what) { return read<int32_t>(what); }
-    uint32_t u32(const char *what) { return read<uint32_t>(what); }
+    // Numbers, little-endian in the data whatever the host.
+    uint8_t u8(const char *what) { return uint8_t(*take(1, what)); }
+    uint16_t u16(const char *what) { return qFromLittleEndian<quint16>(take(2, what)); }
+    int32_t i32(const char *what) { return qFromLittleEndian<qint32>(take(4, what)); }
+    uint32_t u32(const char *what) { return qFromLittleEndian<quint32>(take(4, what)); }
 
     // A length byte followed by that many characters.
     QByteArray shortString(const char *what);

@@ -5,6 +5,7 @@
 #include "document/Archive.h"
 
 #include <QJsonArray>
+#include <QScopeGuard>
 
 #include <cstring>
 
@@ -146,10 +147,7 @@ QJsonObject LayoutToJson(const TLayoutParams &l)
 
 void LayoutState::LoadLayout(const TArchive &archive)
 {
-    struct CopyToDefault {
-        LayoutState &state;
-        ~CopyToDefault() { state.DefaultLayout = state.Layout; }
-    } copyToDefault{*this};
+    const auto copyToDefault = qScopeGuard([this] { DefaultLayout = Layout; });
     const QByteArray data = archive.ExtractItem(LayoutItemName);
     Layout = LayoutFromBytes(data, archive.fileName() + QStringLiteral(": ") + LayoutItemName);
 }

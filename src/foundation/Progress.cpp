@@ -6,37 +6,37 @@ namespace lumora {
 
 void TProgressControl::Start(int total)
 {
-    startTime_ = QDateTime::currentDateTime();
-    counter_ = 0;
+    m_startTime = QDateTime::currentDateTime();
+    m_counter = 0;
     if (total == 0)
         total = 1;
-    const int width = bar_ ? std::max(1, bar_->widthInPixels()) : 1;
-    divisor_ = std::max(1, total / width);
-    if (bar_) {
-        bar_->setMaximum(total - 1);
-        bar_->setPosition(0);
-        bar_->setVisible(true);
-        bar_->processPendingEvents();
+    const int width = m_bar ? std::max(1, m_bar->widthInPixels()) : 1;
+    m_divisor = std::max(1, total / width);
+    if (m_bar) {
+        m_bar->setMaximum(total - 1);
+        m_bar->setPosition(0);
+        m_bar->setVisible(true);
+        m_bar->processPendingEvents();
     }
 }
 
 void TProgressControl::StepTo(int i)
 {
     if (i == 0)
-        i = ++counter_;
-    if (i % divisor_ != 0)
+        i = ++m_counter;
+    if (i % m_divisor != 0)
         return;
-    if (bar_) {
-        bar_->setPosition(i - 1);
-        bar_->processPendingEvents();
+    if (m_bar) {
+        m_bar->setPosition(i - 1);
+        m_bar->processPendingEvents();
     }
 }
 
 void TProgressControl::Finish()
 {
-    if (bar_)
-        bar_->setVisible(false);
-    endTime_ = QDateTime::currentDateTime();
+    if (m_bar)
+        m_bar->setVisible(false);
+    m_endTime = QDateTime::currentDateTime();
 }
 
 } // namespace lumora

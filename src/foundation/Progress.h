@@ -21,9 +21,9 @@ public:
 // Drives a ProgressBar that it does not own. A control without a bar counts only.
 class TProgressControl {
 public:
-    explicit TProgressControl(ProgressBar *bar = nullptr) : bar_(bar) {}
+    explicit TProgressControl(ProgressBar *bar = nullptr) : m_bar(bar) {}
 
-    void setBar(ProgressBar *bar) { bar_ = bar; }
+    void setBar(ProgressBar *bar) { m_bar = bar; }
 
     // Counter to 0; divisor := total ÷ bar width, at least 1 (a total of 0 counts
     // as 1); bar maximum total − 1, position 0, shown.
@@ -34,17 +34,17 @@ public:
     // Hides the bar.
     void Finish();
 
-    int counter() const { return counter_; }
-    int divisor() const { return divisor_; }
-    QDateTime startTime() const { return startTime_; }
-    QDateTime endTime() const { return endTime_; }
+    int counter() const { return m_counter; }
+    int divisor() const { return m_divisor; }
+    QDateTime startTime() const { return m_startTime; }
+    QDateTime endTime() const { return m_endTime; }
 
 private:
-    int counter_ = 0;
-    int divisor_ = 1;
-    ProgressBar *bar_ = nullptr;
-    QDateTime startTime_;
-    QDateTime endTime_;
+    int m_counter = 0;
+    int m_divisor = 1;
+    ProgressBar *m_bar = nullptr;
+    QDateTime m_startTime;
+    QDateTime m_endTime;
 };
 
 } // namespace lumora

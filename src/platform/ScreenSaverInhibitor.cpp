@@ -94,16 +94,16 @@ struct TScreenSaverInhibitor::State {
 };
 
 TScreenSaverInhibitor::TScreenSaverInhibitor(std::shared_ptr<ScreenSaverBus> bus, QObject *parent)
-    : QObject(parent), state_(std::make_shared<State>())
+    : QObject(parent), m_state(std::make_shared<State>())
 {
-    state_->bus = std::move(bus);
+    m_state->bus = std::move(bus);
 }
 
 TScreenSaverInhibitor::~TScreenSaverInhibitor()
 {
-    state_->active = false;
-    if (state_->bus)
-        state_->Release();
+    m_state->active = false;
+    if (m_state->bus)
+        m_state->Release();
 }
 
 void TScreenSaverInhibitor::FollowApplicationState()
@@ -115,19 +115,19 @@ void TScreenSaverInhibitor::FollowApplicationState()
 
 void TScreenSaverInhibitor::SetActive(bool active)
 {
-    State &state = *state_;
+    State &state = *m_state;
     state.active = active;
     if (!state.bus)
         return;
     if (!active)
         state.Release();
     else if (!state.cookie && !state.requestPending)
-        state.Request(state_);
+        state.Request(m_state);
 }
 
 bool TScreenSaverInhibitor::IsInhibiting() const
 {
-    return state_->cookie.has_value();
+    return m_state->cookie.has_value();
 }
 
 } // namespace lumora

@@ -9,6 +9,8 @@
 #include "document/PageRenderer.h"
 #include "document/TitleDecoration.h"
 
+#include <QScopeGuard>
+
 #include <cmath>
 
 namespace lumora {
@@ -16,24 +18,6 @@ namespace lumora {
 namespace {
 
 constexpr qreal MaxDevicePixelRatio = 8;
-
-// Counts a drawing while it runs, and clears the busy flag when it ends,
-// normally or not.
-class DrawingScope {
-public:
-    DrawingScope(bool &busy, int &drawing) : m_busy(busy), m_drawing(drawing) { ++m_drawing; }
-    ~DrawingScope()
-    {
-        --m_drawing;
-        m_busy = false;
-    }
-    DrawingScope(const DrawingScope &) = delete;
-    DrawingScope &operator=(const DrawingScope &) = delete;
-
-private:
-    bool &m_busy;
-    int &m_drawing;
-};
 
 } // namespace
 
@@ -126,7 +110,12 @@ void TPageView::SelectPage(int index)
 
 void TPageView::ShowPage(bool display)
 {
-    DrawingScope scope(PageBusy, m_drawing);
+    // Counted while it runs; the busy flag clears when it ends, normally or not.
+    ++m_drawing;
+    const auto drawn = qScopeGuard([this] {
+        --m_drawing;
+        PageBusy = false;
+    });
     if (!Sura.Page)
         return;
     TLayoutParams &layout = Layout();

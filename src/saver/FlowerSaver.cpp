@@ -29,10 +29,10 @@ SaverRandom MakeSeededSaverRandom()
 }
 
 TBaseSaver::TBaseSaver(QSize screen, SaverRandom random)
-    : screen_(screen), centre_(screen.width() / 2, screen.height() / 2), random_(std::move(random))
+    : m_screen(screen), m_centre(screen.width() / 2, screen.height() / 2), m_random(std::move(random))
 {
-    if (!random_)
-        random_ = MakeSeededSaverRandom();
+    if (!m_random)
+        m_random = MakeSeededSaverRandom();
 }
 
 TSaverStep TBaseSaver::Step()
@@ -44,7 +44,7 @@ int TBaseSaver::Random(int n) const
 {
     if (n <= 0)
         return 0;
-    const int value = random_(n);
+    const int value = m_random(n);
     // A source that strays out of range must not move the drawing off the screen.
     return value < 0 || value >= n ? 0 : value;
 }
@@ -55,12 +55,12 @@ const std::array<TColor, TFlowerSaver::ColorCount> TFlowerSaver::BaseColors = {
 };
 
 TFlowerSaver::TFlowerSaver(QSize screen, SaverRandom random)
-    : TBaseSaver(screen, std::move(random)), radius_(screen.height())
+    : TBaseSaver(screen, std::move(random)), m_radius(screen.height())
 {
-    shades_ = MakeShades(BaseColors[0]);
-    fillColor_ = shades_[0];
-    outlineColor_ = AdjustLightness(BaseColors[0], -5);
-    petal_ = MakePetal(radius_);
+    m_shades = MakeShades(BaseColors[0]);
+    m_fillColor = m_shades[0];
+    m_outlineColor = AdjustLightness(BaseColors[0], -5);
+    m_petal = MakePetal(m_radius);
 }
 
 std::array<TColor, TFlowerSaver::ColorCount> TFlowerSaver::MakeShades(TColor base)
@@ -104,41 +104,41 @@ TPetal TFlowerSaver::RotatePetal(const TPetal &petal, double degrees, QPoint cen
 
 TSaverStep TFlowerSaver::Step()
 {
-    ++stepCount_;
-    rotatedPetal_ = RotatePetal(petal_, -double(stepCount_ * angleStep_), centre_);
+    ++m_stepCount;
+    m_rotatedPetal = RotatePetal(m_petal, -double(m_stepCount * m_angleStep), m_centre);
 
     TSaverStep step;
-    step.polygon.assign(rotatedPetal_.begin(), rotatedPetal_.end());
-    step.fillColor = fillColor_;
-    step.outlineColor = outlineColor_;
-    if (stepCount_ > ringSteps_)
+    step.polygon.assign(m_rotatedPetal.begin(), m_rotatedPetal.end());
+    step.fillColor = m_fillColor;
+    step.outlineColor = m_outlineColor;
+    if (m_stepCount > m_ringSteps)
         step.pauseFollows = NextRing();
     return step;
 }
 
 bool TFlowerSaver::NextRing()
 {
-    stepCount_ = 0;
-    radius_ -= RingShrink;
-    ++shadeIndex_;
-    ringSteps_ -= RingStepsDecrease;
-    if (ringSteps_ <= 0)
-        ringSteps_ = FirstRingSteps;
+    m_stepCount = 0;
+    m_radius -= RingShrink;
+    ++m_shadeIndex;
+    m_ringSteps -= RingStepsDecrease;
+    if (m_ringSteps <= 0)
+        m_ringSteps = FirstRingSteps;
 
-    const bool flowerComplete = radius_ <= RingShrink;
+    const bool flowerComplete = m_radius <= RingShrink;
     if (flowerComplete) {
-        radius_ = screen_.height();
-        ++baseIndex_;
-        const int spanX = screen_.width() - 2 * CentreMargin;
-        const int spanY = screen_.height() - 2 * CentreMargin;
+        m_radius = m_screen.height();
+        ++m_baseIndex;
+        const int spanX = m_screen.width() - 2 * CentreMargin;
+        const int spanY = m_screen.height() - 2 * CentreMargin;
         // A screen too small for the margins keeps the flower in its middle.
-        centre_.setX(spanX > 0 ? CentreMargin + Random(spanX) : screen_.width() / 2);
-        centre_.setY(spanY > 0 ? CentreMargin + Random(spanY) : screen_.height() / 2);
+        m_centre.setX(spanX > 0 ? CentreMargin + Random(spanX) : m_screen.width() / 2);
+        m_centre.setY(spanY > 0 ? CentreMargin + Random(spanY) : m_screen.height() / 2);
     }
-    if (shadeIndex_ > ColorCount)
-        shadeIndex_ = 1;
-    if (baseIndex_ > ColorCount)
-        baseIndex_ = 1;
+    if (m_shadeIndex > ColorCount)
+        m_shadeIndex = 1;
+    if (m_baseIndex > ColorCount)
+        m_baseIndex = 1;
 
     PrepareColorsAndPetal();
     return flowerComplete;
@@ -146,12 +146,12 @@ bool TFlowerSaver::NextRing()
 
 void TFlowerSaver::PrepareColorsAndPetal()
 {
-    const TColor base = BaseColors[baseIndex_ - 1];
-    shades_ = MakeShades(base);
-    fillColor_ = shades_[shadeIndex_ - 1];
-    outlineColor_ = AdjustLightness(base, -5);
-    angleStep_ = FullTurn / ringSteps_;
-    petal_ = MakePetal(radius_);
+    const TColor base = BaseColors[m_baseIndex - 1];
+    m_shades = MakeShades(base);
+    m_fillColor = m_shades[m_shadeIndex - 1];
+    m_outlineColor = AdjustLightness(base, -5);
+    m_angleStep = FullTurn / m_ringSteps;
+    m_petal = MakePetal(m_radius);
 }
 
 } // namespace lumora

@@ -50,16 +50,16 @@ public:
     // Draws one step; nothing in the base class.
     virtual TSaverStep Step();
 
-    QSize Screen() const { return screen_; }
-    QPoint Centre() const { return centre_; }
+    QSize Screen() const { return m_screen; }
+    QPoint Centre() const { return m_centre; }
 
 protected:
     // A random number from 0 to n − 1; 0 when n is not above 0.
     int Random(int n) const;
 
-    QSize screen_;
-    QPoint centre_;
-    SaverRandom random_;
+    QSize m_screen;
+    QPoint m_centre;
+    SaverRandom m_random;
 };
 
 using TPetal = std::array<QPoint, 6>;
@@ -96,34 +96,34 @@ public:
     // lightness steps darker.
     static std::array<TColor, ColorCount> MakeShades(TColor base);
 
-    int StepCount() const { return stepCount_; }
-    int Radius() const { return radius_; }
-    int RingSteps() const { return ringSteps_; }
-    int AngleStep() const { return angleStep_; }
-    int ShadeIndex() const { return shadeIndex_; }  // 1..7
-    int BaseIndex() const { return baseIndex_; }    // 1..7
-    TColor FillColor() const { return fillColor_; }
-    TColor OutlineColor() const { return outlineColor_; }
-    const TPetal &Petal() const { return petal_; }
-    const TPetal &RotatedPetal() const { return rotatedPetal_; }
-    const std::array<TColor, ColorCount> &Shades() const { return shades_; }
+    int StepCount() const { return m_stepCount; }
+    int Radius() const { return m_radius; }
+    int RingSteps() const { return m_ringSteps; }
+    int AngleStep() const { return m_angleStep; }
+    int ShadeIndex() const { return m_shadeIndex; }  // 1..7
+    int BaseIndex() const { return m_baseIndex; }    // 1..7
+    TColor FillColor() const { return m_fillColor; }
+    TColor OutlineColor() const { return m_outlineColor; }
+    const TPetal &Petal() const { return m_petal; }
+    const TPetal &RotatedPetal() const { return m_rotatedPetal; }
+    const std::array<TColor, ColorCount> &Shades() const { return m_shades; }
 
 private:
     // Prepares the next ring; true when the flower was complete and a new one starts.
     bool NextRing();
     void PrepareColorsAndPetal();
 
-    int stepCount_ = 0;
-    int radius_ = 0;
-    TPetal petal_{};
-    TPetal rotatedPetal_{};
-    std::array<TColor, ColorCount> shades_{};
-    int shadeIndex_ = 1;
-    int baseIndex_ = 1;
-    int ringSteps_ = FirstRingSteps;
-    int angleStep_ = 12;
-    TColor fillColor_ = 0;
-    TColor outlineColor_ = 0;
+    int m_stepCount = 0;
+    int m_radius = 0;
+    TPetal m_petal{};
+    TPetal m_rotatedPetal{};
+    std::array<TColor, ColorCount> m_shades{};
+    int m_shadeIndex = 1;
+    int m_baseIndex = 1;
+    int m_ringSteps = FirstRingSteps;
+    int m_angleStep = 12;
+    TColor m_fillColor = 0;
+    TColor m_outlineColor = 0;
 };
 
 } // namespace lumora

@@ -48,9 +48,9 @@ TSaverFrm::TSaverFrm(QWidget *owner, QSize screenSize, SaverRandom random)
     setGeometry(QRect(screenRect.topLeft(), screenSize));
     setWindowState(Qt::WindowFullScreen);
 
-    canvas_ = QImage(screenSize, QImage::Format_RGB32);
-    canvas_.fill(Background);
-    saver_ = std::make_unique<TFlowerSaver>(screenSize, std::move(random));
+    m_canvas = QImage(screenSize, QImage::Format_RGB32);
+    m_canvas.fill(Background);
+    m_saver = std::make_unique<TFlowerSaver>(screenSize, std::move(random));
 
     Timer1 = new QTimer(this);
     Timer1->setSingleShot(true);
@@ -67,7 +67,7 @@ TSaverFrm::~TSaverFrm() = default;
 void TSaverFrm::Run()
 {
     setCursor(Qt::BlankCursor);
-    running_ = true;
+    m_running = true;
     Timer1->start(TickMs);
     // exec() deletes the window when it closes (it is deleted on close).
     exec();
@@ -76,11 +76,11 @@ void TSaverFrm::Run()
 void TSaverFrm::Timer1Timer()
 {
     Timer1->stop();
-    const TSaverStep step = saver_->Step();
+    const TSaverStep step = m_saver->Step();
     DrawStep(step);
     // The rest after a flower must not freeze the window: it only defers the
     // next tick, and keys and the mouse still end the saver meanwhile.
-    if (running_)
+    if (m_running)
         Timer1->start(step.pauseFollows ? TFlowerSaver::PauseMs + TickMs : TickMs);
 }
 
@@ -90,7 +90,7 @@ void TSaverFrm::DrawStep(const TSaverStep &step)
         return;
     const QPolygon polygon(QList<QPoint>(step.polygon.begin(), step.polygon.end()));
     {
-        QPainter painter(&canvas_);
+        QPainter painter(&m_canvas);
         painter.setPen(QPen(ToQColor(step.outlineColor), 1));
         painter.setBrush(ToQColor(step.fillColor));
         painter.drawPolygon(polygon);
@@ -101,7 +101,7 @@ void TSaverFrm::DrawStep(const TSaverStep &step)
 void TSaverFrm::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
-    painter.drawImage(event->rect(), canvas_, event->rect());
+    painter.drawImage(event->rect(), m_canvas, event->rect());
 }
 
 void TSaverFrm::keyPressEvent(QKeyEvent *)
@@ -118,7 +118,7 @@ void TSaverFrm::mouseMoveEvent(QMouseEvent *event)
 
 void TSaverFrm::done(int result)
 {
-    running_ = false;
+    m_running = false;
     Timer1->stop();
     QDialog::done(result);
 }

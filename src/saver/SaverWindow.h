@@ -47,8 +47,8 @@ public:
     QTimer *Timer1;
 
     // The picture of the screen with every petal drawn so far.
-    const QImage &Canvas() const { return canvas_; }
-    const TBaseSaver &Saver() const { return *saver_; }
+    const QImage &Canvas() const { return m_canvas; }
+    const TBaseSaver &Saver() const { return *m_saver; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -59,9 +59,9 @@ protected:
 private:
     void DrawStep(const TSaverStep &step);
 
-    std::unique_ptr<TBaseSaver> saver_;
-    QImage canvas_;
-    bool running_ = false;  // between Run() and closing
+    std::unique_ptr<TBaseSaver> m_saver;
+    QImage m_canvas;
+    bool m_running = false;  // between Run() and closing
 };
 
 } // namespace lumora

@@ -59,7 +59,7 @@ const KeyCase keyCases[] = {
     {"N is option 7", Qt::Key_N, None, true, C::ToggleSetting, 7},
     {"Alt+P is nothing", Qt::Key_P, Alt, true, C::None, 0},
     {"menu key in the page view", Qt::Key_Menu, None, true, C::CentredMenu, 0},
-    {"menu key on the start screen", Qt::Key_Menu, None, false, C::None, 0},
+    {"menu key on the start screen", Qt::Key_Menu, None, false, C::CentredMenu, 0},
     {"F3 is Go to Verse", Qt::Key_F3, Shift, true, C::GoToVerse, 0},
     {"F3 on the start screen", Qt::Key_F3, None, false, C::None, 0},
     {"F4 is Go to Page", Qt::Key_F4, None, true, C::GoToPage, 0},

@@ -56,6 +56,32 @@ TEST(RecentList, EightAddsKeepSevenAndTheFirstStaysAtTheBottom)
     EXPECT_EQ(list.Tags(), tags({{9, 1}, {8, 1}, {7, 1}, {6, 1}, {5, 1}, {4, 1}, {1, 1}}));
 }
 
+TEST(RecentList, AnIndexFollowsItsEntryThroughAnAdd)
+{
+    // A full list (suras 7 down to 1, the newest on top) and an index into it.
+    const struct {
+        int index;    // before the add
+        int followed; // after it: the same entry, or -1 when it went
+    } cases[] = {{0, 1}, {4, 5}, {5, -1}, {6, 6}, {-1, -1}};
+    for (const auto &c : cases) {
+        TRecentList list;
+        for (int sura = 1; sura <= 7; ++sura)
+            list.Add(sura, 1);
+        const uint32_t entry = c.index >= 0 ? list.Tags()[c.index] : 0;
+        int index = c.index;
+        ASSERT_TRUE(list.Add(20, 1, &index));
+        EXPECT_EQ(index, c.followed) << "index " << c.index;
+        if (c.followed >= 0)
+            EXPECT_EQ(list.Tags()[c.followed], entry);
+    }
+    // An add that inserts nothing moves nothing.
+    TRecentList list;
+    list.Add(3, 1);
+    int index = 0;
+    EXPECT_FALSE(list.Add(3, 1, &index));
+    EXPECT_EQ(index, 0);
+}
+
 TEST(RecentList, RemoveAtIgnoresIndexesOutsideTheList)
 {
     TRecentList list;

@@ -38,3 +38,16 @@ TEST(InputDialogFilter, EmptyAnswerBecomesOne)
     EXPECT_EQ(InputAnswer(QStringLiteral("0")), QByteArray("0"));
     EXPECT_EQ(InputAnswer(QStringLiteral("604")), QByteArray("604"));
 }
+
+TEST(InputDialogFilter, AnswerInRangeReadsTheAnswerAsANumber)
+{
+    const struct {
+        const char *text;
+        bool inRange; // within 1..48
+    } cases[] = {
+        {"1", true}, {"48", true}, {"0", false}, {"49", false}, {"", true}, // empty answers "1"
+        {"0048", true}, {"99999999999", false},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(AnswerInRange(QString::fromLatin1(c.text), 1, 48), c.inRange) << '"' << c.text << '"';
+}

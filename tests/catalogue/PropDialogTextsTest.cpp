@@ -50,7 +50,7 @@ TEST(PropDialogTexts, FieldsOfARecord)
     EXPECT_EQ(texts.Date, UsEnglish.toString(QDate(2023, 3, 15), QLocale::ShortFormat));
 }
 
-TEST(PropDialogTexts, VerseCountIsTheStandardOneWhateverTheFile)
+TEST(PropDialogTexts, VerseCountIsTheOneOfTheFilesSchool)
 {
     struct Case {
         int sura;
@@ -64,9 +64,10 @@ TEST(PropDialogTexts, VerseCountIsTheStandardOneWhateverTheFile)
     const Case cases[] = {
         {1, 5, 10, 26, 4, "7", "مكة"},
         {2, 5, 10, 26, 4, "286", "المدينة"},
-        {2, 1, 2, 3, 3, "286", "المدينة"}, // school 3 counts 285, the box shows the standard count
-        {2, 8, 15, 1, 2, "286", "المدينة"},
-        {114, 2, 3, 5, 1, "6", "مكة"},
+        {2, 1, 2, 3, 3, "285", "المدينة"}, // the count of the school shown beside it
+        {2, 8, 15, 1, 2, "285", "المدينة"},
+        {2, 5, 10, 26, 5, "287", "المدينة"},
+        {114, 2, 3, 5, 1, "7", "مكة"},
     };
     for (const Case &c : cases) {
         const TSuraPropertyTexts texts = SuraPropertyTexts(recordOf(c.sura, c.reading, c.recitation, c.way, c.split), 0);

@@ -238,7 +238,8 @@ TEST(BasePrinter, PlainModeAddsTheOriginOnly)
     printer.OriginY = -3;
     EXPECT_EQ(printer.ToDeviceX(10), 15);
     EXPECT_EQ(printer.ToDeviceY(10), 7);
-    EXPECT_EQ(printer.ToDeviceRect(1, 2, 3, 4), (TRect{1, 2, 3, 4})); // rectangles are left as they are
+    // A rectangle moves with its corners.
+    EXPECT_EQ(printer.ToDeviceRect(1, 2, 3, 4), (TRect{6, -1, 8, 1}));
 }
 
 TEST(BasePrinter, ScaledModeConvertsScreenPixelsToDevicePixels)

@@ -9,6 +9,7 @@
 #include "document/GlyphCheck.h"
 
 #include <QImageWriter>
+#include <QScopeGuard>
 
 namespace lumora::cli {
 
@@ -44,8 +45,10 @@ int render(const QStringList &arguments)
     const auto session = openPageSession(parser, page, true);
     TPageView &view = session->View;
     view.Sura.Page->HighlightVerse = verse;
-    view.ShowPage(false);
-    view.Sura.Page->HighlightVerse = -1;
+    {
+        const auto clearHighlight = qScopeGuard([&view] { view.Sura.Page->HighlightVerse = -1; });
+        view.ShowPage(false);
+    }
 
     if (parser.isSet(QStringLiteral("check-glyphs"))) {
         const TGlyphCheck check = CheckGlyphs(view.PageMetafile);

@@ -8,26 +8,26 @@
 
 namespace lumora::cli {
 
-TerminalProgress::TerminalProgress() : enabled_(isatty(fileno(stderr)) != 0) {}
+TerminalProgress::TerminalProgress() : m_enabled(isatty(fileno(stderr)) != 0) {}
 
 void TerminalProgress::setMaximum(int maximum)
 {
-    maximum_ = maximum;
+    m_maximum = maximum;
 }
 
 void TerminalProgress::setPosition(int position)
 {
-    position_ = position;
-    if (visible_)
+    m_position = position;
+    if (m_visible)
         draw();
 }
 
 void TerminalProgress::setVisible(bool visible)
 {
-    if (visible == visible_)
+    if (visible == m_visible)
         return;
-    visible_ = visible;
-    if (!enabled_)
+    m_visible = visible;
+    if (!m_enabled)
         return;
     if (visible) {
         draw();
@@ -40,11 +40,11 @@ void TerminalProgress::setVisible(bool visible)
 
 void TerminalProgress::draw() const
 {
-    if (!enabled_)
+    if (!m_enabled)
         return;
     // The bar runs from position 0 to the maximum; a maximum of 0 is full at once.
-    const long long done = std::clamp<long long>(position_ + 1LL, 0, std::max(maximum_, 0) + 1LL);
-    const long long total = std::max(maximum_, 0) + 1LL;
+    const long long done = std::clamp<long long>(m_position + 1LL, 0, std::max(m_maximum, 0) + 1LL);
+    const long long total = std::max(m_maximum, 0) + 1LL;
     const int filled = static_cast<int>(done * BarLength / total);
     const int percent = static_cast<int>(done * 100 / total);
     const std::string bar = std::string(filled, '#') + std::string(BarLength - filled, ' ');

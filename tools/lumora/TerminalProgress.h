@@ -23,10 +23,10 @@ private:
 
     void draw() const;
 
-    bool enabled_;
-    bool visible_ = false;
-    int maximum_ = 0;
-    int position_ = 0;
+    bool m_enabled;
+    bool m_visible = false;
+    int m_maximum = 0;
+    int m_position = 0;
 };
 
 } // namespace lumora::cli

@@ -1,0 +1,46 @@
+// The built-in guide: a file name inside the Arabic text reads left to right.
+
+#include "app/HelpWindow.h"
+
+#include <QTextBlock>
+#include <QTextBrowser>
+#include <QTextLayout>
+
+#include <gtest/gtest.h>
+
+namespace lumora {
+namespace {
+
+// Where a character of a block is drawn, from the left of its line.
+qreal visualX(const QTextBlock &block, int position)
+{
+    const QTextLine line = block.layout()->lineForTextPosition(position);
+    return std::min(line.cursorToX(position), line.cursorToX(position + 1));
+}
+
+TEST(HelpWindow, ArabicGuideKeepsTheArchiveNameInItsOrder)
+{
+    for (int language : {0, 1, 2}) {
+        SCOPED_TRACE(language);
+        THelpWindow window(language);
+        window.resize(900, 700);
+        window.show();
+        const QTextDocument *document = window.Browser->document();
+        document->documentLayout(); // lays the blocks out
+        bool found = false;
+        for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+            const int name = block.text().indexOf(QStringLiteral("LumoraL_"));
+            if (name < 0)
+                continue;
+            found = true;
+            const int extension = block.text().indexOf(QStringLiteral(".vlm"), name);
+            ASSERT_GT(extension, name);
+            // "LumoraL_" stands left of ".vlm", whatever the direction of the text around it.
+            EXPECT_LT(visualX(block, name), visualX(block, extension));
+        }
+        EXPECT_TRUE(found);
+    }
+}
+
+} // namespace
+} // namespace lumora
