@@ -109,17 +109,6 @@ void answerNumber(const QString &number)
     });
 }
 
-int pixelsOf(const QImage &image, QColor colour)
-{
-    const QImage plain = image.convertToFormat(QImage::Format_RGB32);
-    int count = 0;
-    for (int y = 0; y < plain.height(); ++y) {
-        const auto *line = reinterpret_cast<const QRgb *>(plain.constScanLine(y));
-        for (int x = 0; x < plain.width(); ++x)
-            count += (line[x] & 0xFFFFFFu) == (colour.rgb() & 0xFFFFFFu);
-    }
-    return count;
-}
 
 class SlideShowFlow : public ::testing::Test {
 protected:
@@ -278,7 +267,7 @@ TEST_F(SlideShowFlow, GoToVerseShowsItHighlighted)
     const TPage &page = *viewer().Sura().Page;
     EXPECT_LE(page.FirstVerse, 49);
     EXPECT_GE(page.LastVerse, 49);
-    const QColor highlight = ToQColor(viewer().Session().Layouts.Layout.VerseHighlightColor, ClassicSystemColor);
+    const QColor highlight = drawnVerseBand(viewer().Session().Layouts.Layout);
     EXPECT_GT(pixelsOf(window->ShownScreen(), highlight), 100);
 }
 
@@ -311,17 +300,11 @@ TEST_F(SlideShowFlow, AClickOnThePageLandsOnTheWordUnderIt)
     Start();
     Open(1);
     QSignalSpy clicked(&viewer(), &TViewer::WordClicked);
-    TPageView &view = viewer().View();
-    const TWordParams *word = nullptr;
-    for (const TWordEntry &entry : view.Sura.Page->Lines[3].Words)
-        if (!word && entry.Params && entry.Params->WordId != 0)
-            word = entry.Params.get();
-    ASSERT_TRUE(word);
-    const QPointF inLayout(word->X + word->Width / 2.0, word->Y + view.Layout().Ascent - 5);
-    const QPoint at = (QPointF(view.PageOrigin) + inLayout / view.ViewScale).toPoint();
-    QTest::mouseClick(window.get(), Qt::LeftButton, Qt::NoModifier, at);
+    const WordOnScreen word = firstVerseWord(viewer().View());
+    ASSERT_NE(word.WordId, 0u);
+    QTest::mouseClick(window.get(), Qt::LeftButton, Qt::NoModifier, word.At.toPoint());
     ASSERT_EQ(clicked.size(), 1);
-    EXPECT_EQ(clicked[0][0].value<THit>().Record->WordId, word->WordId);
+    EXPECT_EQ(clicked[0][0].value<THit>().Record->WordId, word.WordId);
 }
 
 TEST_F(SlideShowFlow, TheMenuKeyOpensTheMenuOnTheStartScreenToo)

@@ -3,7 +3,9 @@
 #include "app/Settings.h"
 #include "compose/DataComposer.h"
 #include "document/Archive.h"
+#include "document/ColorContrast.h"
 #include "document/DataFolder.h"
+#include "document/DrawingColor.h"
 #include "document/PageFileReader.h"
 
 #include <QDir>
@@ -86,6 +88,38 @@ void ViewerFolder::DamageSura(int way, int sura) const
                                                                         : archive.ExtractItem(item.name));
     }
     WriteArchive(path, items, password);
+}
+
+int pixelsOf(const QImage &image, QColor colour)
+{
+    const QImage plain = image.convertToFormat(QImage::Format_RGB32);
+    int count = 0;
+    for (int y = 0; y < plain.height(); ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(plain.constScanLine(y));
+        for (int x = 0; x < plain.width(); ++x)
+            count += (line[x] & 0xFFFFFFu) == (colour.rgb() & 0xFFFFFFu);
+    }
+    return count;
+}
+
+QColor drawnVerseBand(const TLayoutParams &layout)
+{
+    return ToQColor(ContrastingShade(layout.VerseHighlightColor, {{layout.PageColor, BandContrast}}), ClassicSystemColor);
+}
+
+WordOnScreen firstVerseWord(TPageView &view)
+{
+    const auto &lines = view.Sura.Page->Lines;
+    for (std::size_t line = 2; line < lines.size(); ++line) {
+        for (const TWordEntry &entry : lines[line].Words) {
+            if (!entry.Params || entry.Params->WordId == 0)
+                continue;
+            const TWordParams &word = *entry.Params;
+            const QPointF inLayout(word.X + word.Width / 2.0, word.Y + view.Layout().Ascent - 5);
+            return {word.WordId, QPointF(view.PageOrigin) + inLayout / view.ViewScale};
+        }
+    }
+    return {};
 }
 
 } // namespace lumora::test

@@ -6,6 +6,9 @@
 
 #include "app/Viewer.h"
 
+#include <QColor>
+#include <QImage>
+#include <QPointF>
 #include <QTemporaryDir>
 
 namespace lumora::test {
@@ -30,5 +33,20 @@ public:
 private:
     QTemporaryDir m_folder;
 };
+
+// Pixels of exactly one colour in a screen image.
+int pixelsOf(const QImage &image, QColor colour);
+
+// The colour the page drawing gives the verse highlight band: the shade of
+// the layout's colour that stands out from the page.
+QColor drawnVerseBand(const TLayoutParams &layout);
+
+// The first word with a record below the title and basmala lines of the page
+// shown, at the middle of its box in screen pixels; WordId 0 when none.
+struct WordOnScreen {
+    uint32_t WordId = 0;
+    QPointF At;
+};
+WordOnScreen firstVerseWord(TPageView &view);
 
 } // namespace lumora::test

@@ -8,7 +8,6 @@
 #include "app/Navigation.h"
 #include "app/Settings.h"
 #include "document/Book.h"
-#include "document/ColorContrast.h"
 #include "document/DataFolder.h"
 #include "document/DrawingColor.h"
 #include "foundation/Error.h"
@@ -46,43 +45,6 @@ void storePosition(const ViewerFolder &folder, int way, int sura, int page)
     position.sura = uint8_t(sura);
     position.page = page;
     ASSERT_TRUE(WriteRecentPosition(position, folder.SettingsFile()));
-}
-
-// Pixels of exactly one colour in the screen image.
-int pixelsOf(const QImage &image, QColor colour)
-{
-    const QImage plain = image.convertToFormat(QImage::Format_RGB32);
-    int count = 0;
-    for (int y = 0; y < plain.height(); ++y) {
-        const auto *line = reinterpret_cast<const QRgb *>(plain.constScanLine(y));
-        for (int x = 0; x < plain.width(); ++x)
-            count += (line[x] & 0xFFFFFFu) == (colour.rgb() & 0xFFFFFFu);
-    }
-    return count;
-}
-
-// The middle of the first word of a line of the page shown, in screen pixels.
-struct WordOnScreen {
-    uint32_t WordId = 0;
-    QPointF At;
-};
-
-// The first word with a record below the title and basmala lines, at the
-// middle of its box on screen.
-WordOnScreen firstVerseWord(TViewer &viewer)
-{
-    TPageView &view = viewer.View();
-    const auto &lines = view.Sura.Page->Lines;
-    for (std::size_t line = 2; line < lines.size(); ++line) {
-        for (const TWordEntry &entry : lines[line].Words) {
-            if (!entry.Params || entry.Params->WordId == 0)
-                continue;
-            const TWordParams &word = *entry.Params;
-            const QPointF inLayout(word.X + word.Width / 2.0, word.Y + view.Layout().Ascent - 5);
-            return {word.WordId, QPointF(view.PageOrigin) + inLayout / view.ViewScale};
-        }
-    }
-    return {};
 }
 
 // ------------------------------------------------------------- start
@@ -281,10 +243,7 @@ TEST(ViewerGoTo, VerseIsShownHighlightedOnItsPage)
     EXPECT_GE(page.LastVerse, 49);
     EXPECT_EQ(page.HighlightVerse, -1);
     EXPECT_EQ(viewer.NavigationMode(), 2);
-    // The band is drawn in the shade of its colour that stands out from the page.
-    const TLayoutParams &layout = viewer.Session().Layouts.Layout;
-    const TColor band = ContrastingShade(layout.VerseHighlightColor, {{layout.PageColor, BandContrast}});
-    const QColor highlight = ToQColor(band, ClassicSystemColor);
+    const QColor highlight = drawnVerseBand(viewer.Session().Layouts.Layout);
     EXPECT_GT(pixelsOf(shown[0][0].value<QImage>(), highlight), 100);
 
     // The same page drawn again carries no highlight.
@@ -326,7 +285,7 @@ TEST(ViewerPress, ALeftPressAtScreenCoordinatesLandsOnItsWord)
     TViewer viewer(folder.SetUp(QSize(1280, 1024)));
     viewer.Open(1, hafs());
     QSignalSpy clicked(&viewer, &TViewer::WordClicked);
-    const WordOnScreen word = firstVerseWord(viewer);
+    const WordOnScreen word = firstVerseWord(viewer.View());
     ASSERT_NE(word.WordId, 0u);
 
     viewer.PressAt(word.At, Qt::RightButton, Qt::RightButton, Qt::NoModifier);
