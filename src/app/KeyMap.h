@@ -4,7 +4,8 @@
 // on view. Modifier tests are exact over Shift, Ctrl and Alt: "Ctrl" means Ctrl
 // alone, "Alt" Alt alone, "none" none of the three; the keypad flag and Meta
 // are not looked at, so Alt with a keypad digit works as Alt with a main
-// keyboard digit.
+// keyboard digit. The commands are the viewer's, the same for a key and for a
+// menu item (ViewerMenu.h); some of them have no key.
 //
 // Pure functions over a constant table; nothing throws.
 

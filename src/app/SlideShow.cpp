@@ -1,6 +1,7 @@
 #include "app/SlideShow.h"
 
 #include "app/About.h"
+#include "app/CornerPads.h"
 #include "app/HelpWindow.h"
 #include "app/Navigation.h"
 #include "app/QSplash.h"
@@ -10,7 +11,6 @@
 #include "catalogue/PropDialog.h"
 #include "catalogue/SelectDialog.h"
 #include "catalogue/SouraDialog.h"
-#include "controls/HintWindowTime.h"
 #include "foundation/Clock.h"
 #include "foundation/CodePage.h"
 #include "foundation/Error.h"
@@ -81,8 +81,6 @@ private:
 
 namespace {
 
-constexpr int PadWidth = 53;
-constexpr int PadHeight = 38;
 constexpr int NotAvailableYetText = 5200;
 const QString Title = QStringLiteral("Lumora Viewer");
 
@@ -150,18 +148,6 @@ void TSlideFrm::createControls()
     m_hijriDateLabel->setFont(dateFont);
     m_hijriDateLabel->setAlignment(Qt::AlignCenter);
     m_hijriDateLabel->setStyleSheet(QStringLiteral("color: rgb(0, 96, 64);"));
-    m_timePad = new QLabel(this);
-    m_timePad->setObjectName(QStringLiteral("TimePad"));
-    m_timePad->setFixedSize(PadWidth, PadHeight);
-    m_timePad->setAttribute(Qt::WA_TranslucentBackground);
-    m_timePad->setMouseTracking(true);
-    m_timePad->installEventFilter(this);
-    m_saverPad = new QLabel(this);
-    m_saverPad->setObjectName(QStringLiteral("SaverPad"));
-    m_saverPad->setFixedSize(PadWidth, PadHeight);
-    m_saverPad->setAttribute(Qt::WA_TranslucentBackground);
-    m_saverPad->setCursor(Qt::BlankCursor);
-    m_saverPad->installEventFilter(this);
     m_progressBar = new QProgressBar(this);
     m_progressBar->setObjectName(QStringLiteral("ProgressBar1"));
     m_progressBar->setFixedSize(285, 14);
@@ -169,18 +155,10 @@ void TSlideFrm::createControls()
     m_progressBar->hide();
     m_bar = std::make_unique<BarAdapter>(m_progressBar);
     m_viewer->Progress().setBar(m_bar.get());
-    m_clockHint = new THintWindowTime(this);
-    m_clockTimer = new QTimer(this);
-    m_clockTimer->setObjectName(QStringLiteral("Timer1"));
-    m_clockTimer->setInterval(1000);
-    connect(m_clockTimer, &QTimer::timeout, this, &TSlideFrm::clockTick);
-    m_saverTimer = new QTimer(this);
-    m_saverTimer->setObjectName(QStringLiteral("Timer2"));
-    m_saverTimer->setInterval(2000);
-    connect(m_saverTimer, &QTimer::timeout, this, [this] {
-        m_saverTimer->stop();
-        RunScreenSaver();
+    m_pads = new TCornerPads(this, [this] {
+        return MakeClockHint(QTime::currentTime(), m_startSeconds, m_viewer->HijriDateText());
     });
+    connect(m_pads, &TCornerPads::ScreenSaverWanted, this, &TSlideFrm::RunScreenSaver);
     m_inhibitor = new TScreenSaverInhibitor(SessionScreenSaverBus(), this);
     m_inhibitor->FollowApplicationState();
 
@@ -525,57 +503,18 @@ bool TSlideFrm::eventFilter(QObject *watched, QEvent *event)
             RunCommand(m_menu->Open1->text(), [this] { open(); });
             return true;
         }
-    } else if (watched == m_timePad) {
-        clockPadEvent(event);
-    } else if (watched == m_saverPad) {
-        if (event->type() == QEvent::Enter)
-            m_saverTimer->start();
-        else if (event->type() == QEvent::Leave)
-            m_saverTimer->stop();
     }
     return QWidget::eventFilter(watched, event);
 }
 
-// --- Clock hint and screen saver -----------------------------------------------
-
-void TSlideFrm::clockPadEvent(QEvent *event)
-{
-    if (event->type() == QEvent::Enter) {
-        m_clockTimer->start();
-    } else if (event->type() == QEvent::MouseMove) {
-        clockTick();
-    } else if (event->type() == QEvent::Leave && !cursorOn(m_timePad)) {
-        // The hint is shown near the cursor; a leave it causes while the
-        // cursor is still on the pad is not a real one.
-        m_clockTimer->stop();
-        m_clockHint->hide();
-    }
-}
-
-void TSlideFrm::clockTick()
-{
-    // The hint stays with the pad: once the cursor is off it, the hint goes,
-    // whether or not a leave was seen.
-    if (!cursorOn(m_timePad)) {
-        m_clockTimer->stop();
-        m_clockHint->hide();
-        return;
-    }
-    m_clockHint->ShowClockHint(QCursor::pos(),
-                               MakeClockHint(QTime::currentTime(), m_startSeconds, m_viewer->HijriDateText()));
-}
-
-bool TSlideFrm::cursorOn(const QWidget *pad) const
-{
-    return pad->isVisible() && pad->rect().contains(pad->mapFromGlobal(QCursor::pos()));
-}
+// --- Screen saver -------------------------------------------------------------
 
 void TSlideFrm::RunScreenSaver()
 {
     if (m_saverRunning)
         return;
     m_saverRunning = true;
-    m_clockHint->hide();
+    m_pads->HideHint();
     (new TSaverFrm(this))->Run();
     m_saverRunning = false;
     QCursor::setPos(m_logo->mapToGlobal(QPoint(-10, -10)));
@@ -589,13 +528,10 @@ void TSlideFrm::placeControls()
     m_mainViewer->setGeometry(rect());
     m_logo->move((area.width() - m_logo->width()) / 2, (area.height() - m_logo->height()) / 2);
     m_progressBar->move((area.width() - m_progressBar->width()) / 2, area.height() - 60);
-    m_timePad->move(area.width() - m_timePad->width(), area.height() - m_timePad->height());
-    m_saverPad->move(area.width() - m_saverPad->width(), 0);
     m_hijriDateLabel->move((area.width() - m_hijriDateLabel->width()) / 2, m_logo->y() + m_logo->height() + 24);
     m_logo->raise();
     m_hijriDateLabel->raise();
-    m_timePad->raise();
-    m_saverPad->raise();
+    m_pads->Place(area);
 }
 
 void TSlideFrm::resizeEvent(QResizeEvent *event)
@@ -626,7 +562,7 @@ void TSlideFrm::showStartupProblems()
 void TSlideFrm::closeEvent(QCloseEvent *event)
 {
     m_viewer->Close();
-    m_clockHint->hide();
+    m_pads->HideHint();
     event->accept();
 }
 

@@ -30,11 +30,10 @@
 
 class QLabel;
 class QProgressBar;
-class QTimer;
 
 namespace lumora {
 
-class THintWindowTime;
+class TCornerPads;
 class TInputDlg;
 class TScreenSaverInhibitor;
 class TSelectDlg;
@@ -109,9 +108,6 @@ private:
     void showStartupProblems();
     void applyLanguage(int language);
     void updateHijriDate();
-    void clockPadEvent(QEvent *event);
-    void clockTick();
-    bool cursorOn(const QWidget *pad) const;
     void placeControls();
 
     std::unique_ptr<TViewer> m_viewer;
@@ -122,12 +118,8 @@ private:
     QWidget *m_mainViewer = nullptr;
     QLabel *m_logo = nullptr;
     QLabel *m_hijriDateLabel = nullptr;
-    QLabel *m_timePad = nullptr;
-    QLabel *m_saverPad = nullptr;
     QProgressBar *m_progressBar = nullptr;
-    QTimer *m_clockTimer = nullptr;
-    QTimer *m_saverTimer = nullptr;
-    THintWindowTime *m_clockHint = nullptr;
+    TCornerPads *m_pads = nullptr;
     std::unique_ptr<BarAdapter> m_bar;
     TScreenSaverInhibitor *m_inhibitor = nullptr;
 

@@ -13,7 +13,6 @@
 #include <QDate>
 #include <QScopeGuard>
 
-#include <ranges>
 #include <utility>
 
 namespace lumora {
@@ -83,8 +82,9 @@ void TViewer::start(const TViewerSetUp &setUp)
 
     // The stored position tops the Reopen list; a first run has none.
     m_recent.Clear();
-    for (const uint32_t tag : ReadRecentEntries(m_settingsFile) | std::views::reverse)
-        m_recent.Add(TRecentList::SuraOfTag(tag), TRecentList::PageOfTag(tag));
+    const QList<uint32_t> others = ReadRecentEntries(m_settingsFile);
+    for (auto tag = others.crbegin(); tag != others.crend(); ++tag)
+        m_recent.Add(TRecentList::SuraOfTag(*tag), TRecentList::PageOfTag(*tag));
     if (RecentPositionStored(m_settingsFile)) {
         m_storedPosition = TRecentList::TagOf(position.sura, position.page);
         m_recent.Add(position.sura, position.page);

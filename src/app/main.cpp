@@ -5,15 +5,12 @@
 #include "app/FileAssociation.h"
 #include "app/QSplash.h"
 #include "app/SlideShow.h"
-#include "foundation/StringTable.h"
-#include "app/Settings.h"
 #include "catalogue/InputDialog.h"
 #include "catalogue/SelectDialog.h"
 #include "catalogue/SouraDialog.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QMessageBox>
 #include <QTimer>
 
 #include <cstdio>

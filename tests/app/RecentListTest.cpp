@@ -71,8 +71,9 @@ TEST(RecentList, AnIndexFollowsItsEntryThroughAnAdd)
         int index = c.index;
         ASSERT_TRUE(list.Add(20, 1, &index));
         EXPECT_EQ(index, c.followed) << "index " << c.index;
-        if (c.followed >= 0)
+        if (c.followed >= 0) {
             EXPECT_EQ(list.Tags()[c.followed], entry);
+        }
     }
     // An add that inserts nothing moves nothing.
     TRecentList list;
