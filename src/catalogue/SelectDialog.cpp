@@ -27,7 +27,7 @@ TSelectDlg::TSelectDlg(QWidget *parent)
       HizbBox(new OwnerDrawnComboBox(this)),
       OKBtn(new QPushButton(this)),
       CancelBtn(new QPushButton(this)),
-      itemPainter_(new HizbItemDelegate(list_, this))
+      m_itemPainter(new HizbItemDelegate(m_list, this))
 {
     FormCreate();
 }
@@ -43,7 +43,7 @@ void TSelectDlg::FormCreate()
     // Sixty items, drawn from the list model; the first one selected.
     for (int item = 0; item < HizbCount; ++item)
         HizbBox->addItem(QString::number(item + 1));
-    HizbBox->SetItemPainter(itemPainter_);
+    HizbBox->SetItemPainter(m_itemPainter);
     HizbBox->setMaxVisibleItems(VisibleItems);
     HizbBox->setCurrentIndex(0);
 
@@ -54,16 +54,16 @@ void TSelectDlg::FormCreate()
 
 void TSelectDlg::SetSchool(int school)
 {
-    list_.SetSchool(school);
+    m_list.SetSchool(school);
     HizbBox->update();
 }
 
 bool TSelectDlg::Choose(int &hizb)
 {
-    HizbBox->setCurrentIndex(list_.LastChosen());
+    HizbBox->setCurrentIndex(m_list.LastChosen());
     if (exec() != QDialog::Accepted)
         return false;
-    const int chosen = list_.Choose(HizbBox->currentIndex());
+    const int chosen = m_list.Choose(HizbBox->currentIndex());
     if (chosen == 0)
         return false;
     hizb = chosen;

@@ -35,7 +35,7 @@ public:
     // Sets the captions from the string table in language 0..2.
     void Localise(int language);
 
-    const HizbListModel &List() const { return list_; }
+    const HizbListModel &List() const { return m_list; }
 
     QLabel *PromptLabel;
     OwnerDrawnComboBox *HizbBox;
@@ -51,8 +51,8 @@ protected:
 private:
     void FormCreate();
 
-    HizbListModel list_;
-    HizbItemDelegate *itemPainter_;
+    HizbListModel m_list;
+    HizbItemDelegate *m_itemPainter;
 };
 
 } // namespace lumora
