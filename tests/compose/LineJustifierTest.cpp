@@ -77,8 +77,9 @@ TEST(LineJustifierTest, AJustifiedLineFillsItsWidth)
     EXPECT_LE(std::abs(line.Gap - Spacing.NormalGap), 6.0 / 2 / (entries.size() - 1) + 1e-9) << "the gaps stay near the normal gap";
     const int most = *std::max_element(line.Tatweels.begin(), line.Tatweels.end());
     for (std::size_t k = 0; k < entries.size(); ++k) {
-        if (entries[k].MaxTatweels > 0)
+        if (entries[k].MaxTatweels > 0) {
             EXPECT_GE(line.Tatweels[k], most - 1) << "the elongations are spread over the words";
+        }
     }
 }
 
