@@ -133,15 +133,6 @@ protected:
         answerOpen(sura, way);
         press(window.get(), Qt::Key_O, Qt::ControlModifier);
     }
-    void StorePosition(int way, int sura, int page)
-    {
-        TRegData position;
-        position.reading = way == 3 ? 1 : 5;
-        position.way = uint8_t(way);
-        position.sura = uint8_t(sura);
-        position.page = page;
-        ASSERT_TRUE(WriteRecentPosition(position, folder.SettingsFile()));
-    }
     TViewer &viewer() { return window->Viewer(); }
     TViewerMenu &menu() { return window->Menu(); }
     template <typename W>
@@ -174,7 +165,7 @@ TEST_F(SlideShowFlow, OpenThroughTheDialogShowsThePage)
 
 TEST_F(SlideShowFlow, ReopenFromTheMenuReordersTheList)
 {
-    StorePosition(26, 2, 5);
+    folder.StorePosition(26, 2, 5);
     Start();
     Open(1);
     Open(2);
@@ -213,7 +204,7 @@ TEST_F(SlideShowFlow, AFailingOpenIsReportedAndLeavesTheWindowUsable)
 
 TEST_F(SlideShowFlow, AMissingStoredWayIsReportedOverTheWindowAndHafsStillOpens)
 {
-    StorePosition(3, 1, 1);
+    folder.StorePosition(3, 1, 1);
     folder.RemoveArchive(3);
     Start();
     QTest::qWait(50);

@@ -90,6 +90,16 @@ void ViewerFolder::DamageSura(int way, int sura) const
     WriteArchive(path, items, password);
 }
 
+void ViewerFolder::StorePosition(int way, int sura, int page) const
+{
+    TRegData position;
+    position.reading = way == 3 ? 1 : 5;
+    position.way = uint8_t(way);
+    position.sura = uint8_t(sura);
+    position.page = page;
+    ASSERT_TRUE(WriteRecentPosition(position, SettingsFile()));
+}
+
 int pixelsOf(const QImage &image, QColor colour)
 {
     const QImage plain = image.convertToFormat(QImage::Format_RGB32);

@@ -24,6 +24,9 @@ public:
     TViewerSetUp SetUp(QSize screen = QSize(1920, 1080)) const;
     QString SettingsFile() const;
     QString DataFolder() const;
+    // Stores a reading position as the one the last run left (the reading
+    // follows the way: 1 for Warsh, 5 otherwise).
+    void StorePosition(int way, int sura, int page) const;
     // Deletes the archive of a way from the data folder.
     void RemoveArchive(int way) const;
     // Replaces the page file of a sura in the archive of a way by bytes that

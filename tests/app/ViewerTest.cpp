@@ -37,22 +37,12 @@ QList<uint32_t> tags(std::initializer_list<std::pair<int, int>> positions)
     return list;
 }
 
-void storePosition(const ViewerFolder &folder, int way, int sura, int page)
-{
-    TRegData position;
-    position.reading = way == 3 ? 1 : 5;
-    position.way = uint8_t(way);
-    position.sura = uint8_t(sura);
-    position.page = page;
-    ASSERT_TRUE(WriteRecentPosition(position, folder.SettingsFile()));
-}
-
 // ------------------------------------------------------------- start
 
 TEST(ViewerStart, TheStoredPositionTopsTheListAndTheStartScreenShows)
 {
     ViewerFolder folder;
-    storePosition(folder, 3, 2, 5);
+    folder.StorePosition(3, 2, 5);
     TViewer viewer(folder.SetUp());
     EXPECT_TRUE(viewer.TakeStartupProblems().isEmpty());
     EXPECT_FALSE(viewer.PageView());
@@ -66,7 +56,7 @@ TEST(ViewerStart, TheStoredPositionTopsTheListAndTheStartScreenShows)
 TEST(ViewerStart, AMissingStoredWayIsReportedAndTheDefaultWayStandsIn)
 {
     ViewerFolder folder;
-    storePosition(folder, 3, 1, 1);
+    folder.StorePosition(3, 1, 1);
     folder.RemoveArchive(3);
     TViewer viewer(folder.SetUp());
     const QStringList problems = viewer.TakeStartupProblems();
@@ -128,7 +118,7 @@ TEST(ViewerOpen, TheSameSuraInAnotherReadingKeepsThePage)
 TEST(ViewerOpen, ReopenReordersTheList)
 {
     ViewerFolder folder;
-    storePosition(folder, 26, 2, 5);
+    folder.StorePosition(26, 2, 5);
     TViewer viewer(folder.SetUp());
     viewer.Open(1, hafs()); // leaves 2.5, already on top
     EXPECT_EQ(viewer.Recent().Tags(), tags({{2, 5}}));
@@ -158,7 +148,7 @@ TEST(ViewerOpen, AFailedOpenLeavesTheViewerWhereItWasAndTheNextOneWorks)
     for (const auto &testCase : cases) {
         SCOPED_TRACE(testCase.name);
         ViewerFolder folder;
-        storePosition(folder, 26, 1, 1);
+        folder.StorePosition(26, 1, 1);
         TViewer viewer(folder.SetUp());
         viewer.Open(2, hafs());
         viewer.ShowPageNumber(3);
@@ -303,7 +293,7 @@ TEST(ViewerPress, ALeftPressAtScreenCoordinatesLandsOnItsWord)
 TEST(ViewerRuns, TheSevenRecentEntriesSurviveTheRun)
 {
     ViewerFolder folder;
-    storePosition(folder, 26, 1, 1);
+    folder.StorePosition(26, 1, 1);
     QList<uint32_t> before;
     {
         TViewer viewer(folder.SetUp());
