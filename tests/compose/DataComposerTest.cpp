@@ -371,6 +371,7 @@ protected:
         options.FontsFolder = FontsFolder;
         options.Password = Password;
         options.Suras = {1, 2, 112, 113, 114};
+        options.Ways = {26, 3};
         report = ComposeDataFolder(options);
         signs = LoadSignMetrics(FontsFolder + QStringLiteral("/signs.tsv"));
     }
