@@ -2,18 +2,22 @@
 // CTest fixture compose.transmissions_data (a test run alone composes its
 // own), and read back through the page-file reader the viewer uses.
 
+#include "foundation/CodePage.h"
 #include "foundation/VerseKey.h"
 #include "catalogue/SuraCatalogue.h"
 #include "compose/DataComposer.h"
+#include "compose/LayoutDesign.h"
 #include "compose/MushafSource.h"
 #include "compose/RecitationWords.h"
 #include "document/Archive.h"
 #include "document/Book.h"
 #include "document/LayoutFile.h"
 #include "document/PageFileReader.h"
+#include "document/SignGlyph.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QRawFont>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -200,6 +204,57 @@ TEST_F(TransmissionsTest, WordsReadDifferentlyAndTheNameOfGodAreFlagged)
                 found = placed.record;
         ASSERT_NE(found, nullptr);
         EXPECT_EQ(found->Flags & (WordFlagRecitation | WordFlagSpecial), c.flags);
+    }
+}
+
+TEST_F(TransmissionsTest, EveryCharacterOfEveryPageHasAGlyphOfItsFont)
+{
+    // The words and verse numbers are drawn in the page font the layout names,
+    // the marks in the sign font: each character must be a glyph of its own
+    // font, the open tanween and the yeh barree of the Maghribi Mushafs included.
+    const QString fonts = QStringLiteral(LUMORA_SOURCE_DIR "/resources/fonts/");
+    const std::map<QByteArray, QString> pageFontFiles{
+        {QByteArray(ComposedFontName), fonts + PageFontFileName},
+        {QByteArray(MaghribiFontName), fonts + MaghribiPageFontFileName}};
+    const QRawFont signFont(fonts + QStringLiteral("VLMNskadf.ttf"), 32);
+    ASSERT_TRUE(signFont.isValid());
+    const auto drawn = [](QChar c) {
+        return !c.isSpace() && c.category() != QChar::Other_Format && c.category() != QChar::Other_Control;
+    };
+
+    for (const TWaySource &way : SampleWaySources()) {
+        SCOPED_TRACE(way.FileName.toStdString());
+        std::map<char16_t, int> missing;
+        int yehBarree = 0, openDammatan = 0;
+        for (int sura = 1; sura <= SuraCount; ++sura) {
+            const auto book = read(way.Way, sura);
+            const QRawFont pageFont(pageFontFiles.at(book->layout.FontName.text()), 32);
+            ASSERT_TRUE(pageFont.isValid());
+            for (const Placed &placed : recordsOf(*book->book)) {
+                const TWordParams &r = *placed.record;
+                QString text = AnsiToWide(r.VerseNumberText.text());
+                if (r.WordId != 0)
+                    for (const TWordEntry &entry : book->book->PageAt(placed.page)->Lines[std::size_t(placed.line)].Words)
+                        if (entry.Params.get() == placed.record)
+                            text += AnsiToWide(entry.Text);
+                for (const QChar c : text) {
+                    yehBarree += c.unicode() == 0x06D2 ? 1 : 0;
+                    if (drawn(c) && !pageFont.supportsCharacter(c))
+                        ++missing[c.unicode()];
+                }
+                if (const TSignList *signs = r.WordId != 0 ? book->book->FindSignListOfWord(r.WordId) : nullptr)
+                    for (const TSignItem &item : *signs) {
+                        openDammatan += item.SignCode == 34 ? 1 : 0;
+                        if (item.SignCode > 2 && !signFont.supportsCharacter(uint(SignGlyphCodePoint(item.SignCode))))
+                            ++missing[char16_t(0xF000 + item.SignCode)];
+                    }
+            }
+        }
+        for (const auto &[c, count] : missing)
+            ADD_FAILURE() << "U+" << std::hex << int(c) << std::dec << " drawn " << count << " times without a glyph";
+        EXPECT_GT(openDammatan, 1000);
+        if (way.Style == TScriptStyle::Maghribi)
+            EXPECT_GT(yehBarree, 2000);
     }
 }
 
