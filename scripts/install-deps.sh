@@ -7,7 +7,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev libgl-dev
-  libzip-dev libxml2-dev libicu-dev libpng-dev libharfbuzz-dev
+  libzip-dev libxml2-dev libicu-dev libpng-dev libharfbuzz-dev libdtl-dev
   libgtest-dev libbenchmark-dev
   fonts-dejavu-core fonts-hosny-amiri
   "$@"

@@ -38,6 +38,12 @@ std::vector<TRecitationChoice> BuiltInRecitationChoices()
     return {makeChoice(1, 2, 3), makeChoice(5, 10, 26)};
 }
 
+TRecitationChoice RecitationChoiceOfWay(int way)
+{
+    const int recitation = RecitationOfWay(way);
+    return makeChoice((recitation + 1) / 2, recitation, way);
+}
+
 SuraListModel::SuraListModel() : m_choices(BuiltInRecitationChoices()) {}
 
 void SuraListModel::Prepare(int sura, const TRecitInfo &selection)
@@ -63,9 +69,16 @@ void SuraListModel::Prepare(int sura, const TRecitInfo &selection)
 bool SuraListModel::OfferInstalled(const std::function<bool(int way)> &installed)
 {
     std::vector<TRecitationChoice> offered;
-    for (const TRecitationChoice &choice : BuiltInRecitationChoices())
+    const std::vector<TRecitationChoice> builtIn = BuiltInRecitationChoices();
+    for (const TRecitationChoice &choice : builtIn)
         if (installed(wayOfPacked(choice.packed)))
             offered.push_back(choice);
+    for (int way = 1; way <= WayCount; ++way) {
+        const bool isBuiltIn = std::any_of(builtIn.begin(), builtIn.end(),
+                                           [way](const TRecitationChoice &choice) { return wayOfPacked(choice.packed) == way; });
+        if (!isBuiltIn && installed(way))
+            offered.push_back(RecitationChoiceOfWay(way));
+    }
     if (offered.empty())
         offered = BuiltInRecitationChoices();
     const auto samePacked = [](const std::vector<TRecitationChoice> &a, const std::vector<TRecitationChoice> &b) {

@@ -34,6 +34,10 @@ struct TRecitationChoice {
 // recitation 2, way 3, then reading 5, recitation 10, way 26.
 std::vector<TRecitationChoice> BuiltInRecitationChoices();
 
+// The choice of a way (1..46): the reading and recitation it belongs to, with
+// the caption of the same pattern as the built-in ones.
+TRecitationChoice RecitationChoiceOfWay(int way);
+
 class SuraListModel {
 public:
     // The recitation choices are filled and the first is chosen; the list is not
@@ -72,8 +76,9 @@ public:
     void SetSortMode(int mode);
 
     const std::vector<TRecitationChoice> &RecitationChoices() const { return m_choices; }
-    // Offers only the built-in choices whose way is installed (its archive is
-    // in the data folder); when none is, all of them. The chosen one stays
+    // Offers every way whose archive is installed in the data folder: the
+    // built-in choices first, then the other ways in way order; when no way is
+    // installed, the built-in choices. The chosen one stays
     // chosen while it is offered, otherwise the first is. Returns whether the
     // choices changed.
     bool OfferInstalled(const std::function<bool(int way)> &installed);

@@ -8,6 +8,7 @@
 #include "compose/LayoutDesign.h"
 #include "compose/MushafSource.h"
 #include "compose/PageGeometry.h"
+#include "compose/RecitationWords.h"
 #include "compose/SignMetrics.h"
 #include "compose/VerseText.h"
 #include "compose/WordKeys.h"
@@ -25,7 +26,12 @@
 #include <QStringDecoder>
 
 #include <algorithm>
+#include <atomic>
+#include <exception>
 #include <map>
+#include <mutex>
+#include <thread>
+#include <unordered_set>
 
 namespace lumora {
 
@@ -77,9 +83,21 @@ void writeFile(const QString &path, const QByteArray &bytes)
         throw Error(QStringLiteral("%1: cannot be written: %2").arg(path, file.errorString()));
 }
 
-// The verses of each wanted sura in order, checked against the catalogue.
+// The reading of a way (1..10), 0 for a way outside 1..46.
+int readingOfWay(int way)
+{
+    return (RecitationOfWay(way) + 1) / 2;
+}
+
+// The verse-count school the printed Mushaf of the way counts by.
+int printedSchoolOf(const TWaySource &way)
+{
+    return way.PrintedSchool != 0 ? way.PrintedSchool : SchoolOfReading(readingOfWay(way.Way));
+}
+
+// The verses of each wanted sura in order, checked against the printed count.
 std::map<int, std::vector<const TSourceVerse *>> versesBySura(const TMushafSource &source, const std::vector<int> &suras,
-                                                             int school)
+                                                             const TWaySource &way)
 {
     const QString file = QFileInfo(source.FileName).fileName();
     std::map<int, std::vector<const TSourceVerse *>> all;
@@ -113,10 +131,14 @@ std::map<int, std::vector<const TSourceVerse *>> versesBySura(const TMushafSourc
                                     .arg(previous.Verse).arg(previous.LastPage).arg(previous.LastLine));
             }
         }
-        const int count = SuraVerseCount(sura, school);
-        if (int(verses.size()) != count)
+        const int count = PrintedVerseCount(way, sura);
+        if (int(verses.size()) != count) {
+            if (way.PrintedCounts.count(sura) != 0)
+                throw Error(QStringLiteral("%1: sura %2 has %3 verses; its printed Mushaf counts %4")
+                                .arg(file).arg(sura).arg(verses.size()).arg(count));
             throw Error(QStringLiteral("%1: sura %2 has %3 verses; the catalogue counts %4 in verse-count school %5")
-                            .arg(file).arg(sura).arg(verses.size()).arg(count).arg(school));
+                            .arg(file).arg(sura).arg(verses.size()).arg(count).arg(printedSchoolOf(way)));
+        }
         wanted.emplace(sura, std::move(verses));
     }
     return wanted;
@@ -175,13 +197,31 @@ QByteArray toCodePage1256(const QByteArray &utf8, const QString &where)
     return WideToAnsi(text);
 }
 
+QDir contentFolder(const QString &sourcesFolder, int way)
+{
+    return QDir(QStringLiteral("%1/content/way%2").arg(sourcesFolder).arg(way));
+}
+
+// The way whose content files the archive of `way` takes: its own when
+// content/way<W>/ exists, else the first way of the same reading (in way
+// order) that has them; 0 when none has.
+int contentWayOf(const QString &sourcesFolder, int way)
+{
+    if (contentFolder(sourcesFolder, way).exists())
+        return way;
+    for (int other = 1; other <= WayCount; ++other)
+        if (other != way && readingOfWay(other) == readingOfWay(way) && contentFolder(sourcesFolder, other).exists())
+            return other;
+    return 0;
+}
+
 // The files of content/way<N>/, the predication graphs and hints converted
 // to code page 1256 (they are kept in UTF-8 for editing).
 ArchiveItems contentItems(const QString &sourcesFolder, int way)
 {
     ArchiveItems items;
-    const QDir folder(QStringLiteral("%1/content/way%2").arg(sourcesFolder).arg(way));
-    if (!folder.exists())
+    const QDir folder = contentFolder(sourcesFolder, way);
+    if (way == 0 || !folder.exists())
         return items;
     for (const QFileInfo &info : folder.entryInfoList(QDir::Files, QDir::Name)) {
         QByteArray bytes = readFile(info.filePath());
@@ -193,11 +233,31 @@ ArchiveItems contentItems(const QString &sourcesFolder, int way)
     return items;
 }
 
-ComposedWay composeWay(const TWaySource &way, const TComposeOptions &options, const Shared &shared,
+void countFlags(const TPageFileContent &content, TWayReport &report)
+{
+    for (const TPageFilePage &page : content.Pages)
+        for (const TPageFileLine &line : page.Lines)
+            for (const TPageFileWord &word : line.Words)
+                if (word.Record && word.Record->WordId != 0) {
+                    report.RecitationWords += (word.Record->Flags & WordFlagRecitation) ? 1 : 0;
+                    report.NamesOfGod += (word.Record->Flags & WordFlagSpecial) ? 1 : 0;
+                }
+}
+
+// A way to compose, with its source read and the keys of its words that
+// another transmission writes differently.
+struct WayInput {
+    const TWaySource *way = nullptr;
+    const TMushafSource *source = nullptr;
+    const std::unordered_set<uint32_t> *differing = nullptr;
+    int contentWay = 0;
+};
+
+ComposedWay composeWay(const WayInput &input, const TComposeOptions &options, const Shared &shared,
                        const std::function<void(const QString &)> &progress)
 {
-    const QString path = QDir(options.SourcesFolder).filePath(way.FileName);
-    const TMushafSource source = ReadMushafSource(path);
+    const TWaySource &way = *input.way;
+    const TMushafSource &source = *input.source;
 
     TWayIdentity identity;
     identity.Way = way.Way;
@@ -212,7 +272,7 @@ ComposedWay composeWay(const TWaySource &way, const TComposeOptions &options, co
     if (suras.empty())
         for (int s = 1; s <= SuraCount; ++s)
             suras.push_back(s);
-    const auto verses = versesBySura(source, suras, identity.School);
+    const auto verses = versesBySura(source, suras, way);
     const std::vector<QString> basmala = basmalaWords(source);
 
     const char *fontName = ComposedFontNameFor(way.Style);
@@ -229,22 +289,52 @@ ComposedWay composeWay(const TWaySource &way, const TComposeOptions &options, co
 
     ComposedWay result;
     result.report.Way = way.Way;
+    result.report.FileName = way.FileName;
     result.items.emplace_back(LayoutItemName, LayoutToBytes(DesignLayout(shared.geometry, fontName)));
     for (const auto &[name, bytes] : shared.decoration)
         result.items.emplace_back(QStringLiteral("Deco/") + name, bytes);
     for (const auto &[sura, suraVerses] : verses) {
-        TSuraVerses input{sura, suraVerses, previousSuraEnd(source, sura)};
-        const TPageFileContent content = composer.Compose(input, result.report.Stats);
+        TSuraVerses suraInput{sura, suraVerses, previousSuraEnd(source, sura)};
+        TPageFileContent content = composer.Compose(suraInput, result.report.Stats);
+        MarkRecitationWords(content, *input.differing);
+        countFlags(content, result.report);
         result.items.emplace_back(QStringLiteral("Lumora/Soura_%1.pqf").arg(sura), WritePageFile(content));
         ++result.report.Suras;
     }
-    for (auto &item : contentItems(options.SourcesFolder, way.Way))
+    for (auto &item : contentItems(options.SourcesFolder, input.contentWay))
         result.items.push_back(std::move(item));
     result.items.emplace_back(SourceNoticeName, readFile(QDir(options.SourcesFolder).filePath(SourceNoticeName)));
     result.report.WordForms = keys.Count();
     if (progress)
         progress(QStringLiteral("way %1: %2 suras composed from %3").arg(way.Way).arg(result.report.Suras).arg(way.FileName));
     return result;
+}
+
+// Runs compose(i) for i in 0..count-1 on as many threads as there are
+// processors; the first failure (in index order) is thrown once all are done.
+void forEachInParallel(std::size_t count, const std::function<void(std::size_t)> &compose)
+{
+    std::vector<std::exception_ptr> failures(count);
+    std::atomic<std::size_t> next{0};
+    const auto work = [&] {
+        for (std::size_t i = next++; i < count; i = next++) {
+            try {
+                compose(i);
+            } catch (...) {
+                failures[i] = std::current_exception();
+            }
+        }
+    };
+    const std::size_t threads = std::min<std::size_t>(count, std::max(1u, std::thread::hardware_concurrency()));
+    std::vector<std::thread> workers;
+    for (std::size_t t = 1; t < threads; ++t)
+        workers.emplace_back(work);
+    work();
+    for (std::thread &worker : workers)
+        worker.join();
+    for (const std::exception_ptr &failure : failures)
+        if (failure)
+            std::rethrow_exception(failure);
 }
 
 Shared prepare(const TComposeOptions &options)
@@ -265,11 +355,27 @@ Shared prepare(const TComposeOptions &options)
 
 const std::vector<TWaySource> &SampleWaySources()
 {
+    // al-Duri and al-Susi are printed with the verse count of "مدني 1", not
+    // that of their reading's school ("بصري"); the Mushaf of al-Bazzi and
+    // Qunbul counts An-Naba' as 41 verses and Ash-Shams as 15 where "مكي"
+    // counts 40 and 16. The pages follow the printed Mushaf.
     static const std::vector<TWaySource> sources{
-        {26, QStringLiteral("hafs.csv"), TScriptStyle::Mashriqi, QDate(2021, 10, 25)},
-        {3, QStringLiteral("warsh.csv"), TScriptStyle::Maghribi, QDate(2021, 8, 5)},
+        {26, QStringLiteral("hafs.csv"), TScriptStyle::Mashriqi, QDate(2021, 10, 25), 0, {}},
+        {3, QStringLiteral("warsh.csv"), TScriptStyle::Maghribi, QDate(2021, 8, 5), 0, {}},
+        {1, QStringLiteral("qaloon.csv"), TScriptStyle::Maghribi, QDate(2021, 8, 8), 0, {}},
+        {5, QStringLiteral("bazzi.csv"), TScriptStyle::Mashriqi, QDate(2021, 1, 3), 0, {{78, 41}, {91, 15}}},
+        {7, QStringLiteral("qumbul.csv"), TScriptStyle::Mashriqi, QDate(2021, 8, 8), 0, {{78, 41}, {91, 15}}},
+        {9, QStringLiteral("doori.csv"), TScriptStyle::Mashriqi, QDate(2020, 12, 28), 2, {}},
+        {11, QStringLiteral("soosi.csv"), TScriptStyle::Mashriqi, QDate(2020, 12, 27), 2, {}},
+        {23, QStringLiteral("shouba.csv"), TScriptStyle::Mashriqi, QDate(2021, 6, 17), 0, {}},
     };
     return sources;
+}
+
+int PrintedVerseCount(const TWaySource &way, int sura)
+{
+    const auto found = way.PrintedCounts.find(sura);
+    return found != way.PrintedCounts.end() ? found->second : SuraVerseCount(sura, printedSchoolOf(way));
 }
 
 TComposeReport ComposeDataFolder(const TComposeOptions &options, const std::function<void(const QString &)> &progress)
@@ -285,26 +391,66 @@ TComposeReport ComposeDataFolder(const TComposeOptions &options, const std::func
     for (const int way : options.Ways)
         if (std::none_of(SampleWaySources().begin(), SampleWaySources().end(), [&](const auto &s) { return s.Way == way; }))
             throw Error(QStringLiteral("way %1 has no source in the sample data").arg(way));
+    const auto wanted = [&](const TWaySource &way) {
+        return options.Ways.empty() || std::find(options.Ways.begin(), options.Ways.end(), int(way.Way)) != options.Ways.end();
+    };
+
+    // Every transmission of the folder is read: the wanted ones are composed,
+    // and all take part in the comparison of the words.
+    TComposeReport report;
+    std::vector<const TWaySource *> present;
+    for (const TWaySource &way : SampleWaySources()) {
+        const QString path = QDir(options.SourcesFolder).filePath(way.FileName);
+        if (wanted(way) || QFileInfo::exists(path))
+            present.push_back(&way);
+        else
+            report.Notes.push_back(QStringLiteral("%1: not in the sources folder; its words are left out of the comparison "
+                                                  "of the recitation words").arg(way.FileName));
+    }
+    std::vector<TMushafSource> sources(present.size());
+    forEachInParallel(present.size(), [&](std::size_t i) {
+        sources[i] = ReadMushafSource(QDir(options.SourcesFolder).filePath(present[i]->FileName));
+    });
+    std::vector<const TMushafSource *> compared;
+    for (const TMushafSource &source : sources)
+        compared.push_back(&source);
+    const std::vector<std::unordered_set<uint32_t>> differing = FindDifferingWords(compared);
+
+    std::vector<WayInput> inputs;
+    for (std::size_t i = 0; i < present.size(); ++i) {
+        if (!wanted(*present[i]))
+            continue;
+        WayInput input{present[i], &sources[i], &differing[i], contentWayOf(options.SourcesFolder, present[i]->Way)};
+        if (input.contentWay == 0)
+            report.Notes.push_back(QStringLiteral("way %1: no content files (content/way%1/ nor another way of its reading); "
+                                                  "its archive has no glossary, readers, predication graph or hints")
+                                       .arg(present[i]->Way));
+        inputs.push_back(input);
+    }
 
     const Shared shared = prepare(options);
-    std::vector<ComposedWay> ways;
-    for (const TWaySource &way : SampleWaySources())
-        if (options.Ways.empty() || std::find(options.Ways.begin(), options.Ways.end(), int(way.Way)) != options.Ways.end())
-            ways.push_back(composeWay(way, options, shared, progress));
+    std::mutex progressLock;
+    const auto reportStep = [&](const QString &step) {
+        const std::lock_guard guard(progressLock);
+        if (progress)
+            progress(step);
+    };
+    std::vector<ComposedWay> ways(inputs.size());
+    forEachInParallel(inputs.size(), [&](std::size_t i) { ways[i] = composeWay(inputs[i], options, shared, reportStep); });
 
-    TComposeReport report;
     const QDir output(options.OutputFolder);
     report.DataFolder = output.filePath(DataFolderName);
     if (!QDir().mkpath(report.DataFolder))
         throw Error(QStringLiteral("%1: cannot make the folder").arg(report.DataFolder));
     const QDir data(report.DataFolder);
-    for (ComposedWay &way : ways) {
+    forEachInParallel(ways.size(), [&](std::size_t i) {
+        ComposedWay &way = ways[i];
         way.report.ArchivePath = data.filePath(QStringLiteral("LumoraL_%1.vlm").arg(way.report.Way));
         WriteArchive(way.report.ArchivePath, way.items, options.Password);
-        if (progress)
-            progress(QStringLiteral("%1 written").arg(way.report.ArchivePath));
+        reportStep(QStringLiteral("%1 written").arg(way.report.ArchivePath));
+    });
+    for (const ComposedWay &way : ways)
         report.Ways.push_back(way.report);
-    }
     writeFile(data.filePath(IconFileName), DrawDataIcon(TDecorationColors{}));
     writeFile(data.filePath(SourceNoticeName), noticeBytes);
     return report;

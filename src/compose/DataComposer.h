@@ -7,12 +7,19 @@
 // the attribution "SOURCE.md".
 //
 // The sources are checked before anything is written: a missing file, a sura
-// whose verse count differs from the catalogue's count in the school of the
-// way's reading, a verse without page or line, a line outside 1..15, verses out
+// whose verse count differs from its printed count (the catalogue's count in
+// the school the transmission's Mushaf counts by, PrintedVerseCount), a verse without page or line, a line outside 1..15, verses out
 // of order or leaving lines empty. Every archive is composed in memory first;
 // only when all of them are complete are they written, each under a temporary
 // name that replaces the old archive at the end, so that a failure never leaves
-// a half-built archive in place of a good one.
+// a half-built archive in place of a good one. The ways are composed in
+// parallel, one thread per processor.
+//
+// A way's archive takes the content files of content/way<W>/, or else those
+// of another way of the same reading (the first in way order that has them);
+// with none, it is built without them and the report notes it. Every word
+// record carries the recitation-word and special-word flags found by
+// comparing all the transmissions of the sources folder (RecitationWords.h).
 //
 // Needs a QGuiApplication (fonts). ComposeDataFolder throws lumora::Error with
 // a message naming the file, sura and verse of the problem.
@@ -24,6 +31,7 @@
 #include <QString>
 
 #include <functional>
+#include <map>
 #include <vector>
 
 namespace lumora {
@@ -34,10 +42,20 @@ struct TWaySource {
     QString FileName;     // in the sources folder
     TScriptStyle Style = TScriptStyle::Mashriqi;
     QDate Date;           // of the source text's version
+    // The verse-count school the printed Mushaf of the transmission counts
+    // by, when it is not the school of the way's reading (0: the reading's).
+    int PrintedSchool = 0;
+    // Suras whose printed count differs from that school's: sura -> count.
+    std::map<int, int> PrintedCounts;
 };
 
-// Hafs (way 26) and Warsh (way 3).
+// The eight transmissions of the sample data: Hafs (way 26) and Warsh (way 3)
+// first, then Qalun (1), al-Bazzi (5), Qunbul (7), al-Duri (9), al-Susi (11)
+// and Shu'ba (23).
 const std::vector<TWaySource> &SampleWaySources();
+
+// The number of verses of `sura` in the printed Mushaf of `way`.
+int PrintedVerseCount(const TWaySource &way, int sura);
 
 struct TComposeOptions {
     QString SourcesFolder;
@@ -50,15 +68,21 @@ struct TComposeOptions {
 
 struct TWayReport {
     int Way = 0;
+    QString FileName; // of its source
     QString ArchivePath;
     int Suras = 0;
     int WordForms = 0; // distinct word keys
+    int RecitationWords = 0; // words another transmission writes differently
+    int NamesOfGod = 0;
     TComposeStats Stats;
 };
 
 struct TComposeReport {
     QString DataFolder;
     std::vector<TWayReport> Ways;
+    // What was left out without failing: a way without content files, a
+    // transmission missing from the comparison of the recitation words.
+    std::vector<QString> Notes;
 };
 
 // Reports each step (a way read, an archive written) through `progress` when given.

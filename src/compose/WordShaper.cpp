@@ -22,6 +22,9 @@ constexpr char16_t NoBreakSpace = 0x00A0;
 constexpr char16_t Yeh = 0x064A;
 constexpr char16_t HamzaAbove = 0x0654;
 constexpr char16_t YehWithHamzaAbove = 0x0626;
+constexpr char16_t DotlessBeh = 0x066E;
+constexpr char16_t AlefMaksura = 0x0649;
+constexpr char16_t ZeroWidthJoiner = 0x200D;
 
 // Gap between a word and the quarter-of-hizb symbol beside it, in ems of the page font.
 constexpr double QuarterMarkGapEm = 0.25;
@@ -126,12 +129,20 @@ double TWordShaper::TatweelAdvance() const
 QString TWordShaper::prepare(const QString &word) const
 {
     // A yeh with hamza above is one letter of code page 1256, a seat without dots.
+    // The seat of an eased hamza written as a dotless beh (al-Bazzi and Qunbul,
+    // «أَٮ۪نَّكُمُۥ» 6:19) is the same dotless tooth as an alef maksura that
+    // joins on; a zero-width joiner carrying marks (al-Duri and al-Susi,
+    // «لِيَسُـُٔواْ» 17:7) is the seat the other Mushafs write as a tatweel.
     QString text;
     text.reserve(word.size() + 4);
     for (int i = 0; i < word.size(); ++i) {
         if (word[i].unicode() == Yeh && i + 1 < word.size() && word[i + 1].unicode() == HamzaAbove) {
             text += QChar(YehWithHamzaAbove);
             ++i;
+        } else if (word[i].unicode() == DotlessBeh) {
+            text += QChar(AlefMaksura);
+        } else if (word[i].unicode() == ZeroWidthJoiner && i + 1 < word.size() && IsMark(word[i + 1])) {
+            text += QChar(Tatweel);
         } else {
             text += word[i];
         }

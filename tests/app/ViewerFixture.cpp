@@ -33,6 +33,7 @@ const QString &composedDataFolder()
         options.FontsFolder = QStringLiteral(LUMORA_SOURCE_DIR "/resources/fonts");
         options.Password = ArchivePassword(output.filePath(QStringLiteral("no-settings.conf")));
         options.Suras = {1, 2};
+        options.Ways = {26, 3};
         return ComposeDataFolder(options).DataFolder;
     }();
     return folder;

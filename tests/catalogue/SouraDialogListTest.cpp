@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace lumora;
 
 namespace {
@@ -256,4 +258,92 @@ TEST(SouraDialogList, GridColumnsAreTheWidthOverTheColumnWidth)
     for (const Case &c : cases)
         EXPECT_EQ(SuraListModel::GridColumnCount(c.listWidth, c.columnWidth), c.columns)
             << c.listWidth << " / " << c.columnWidth;
+}
+
+namespace {
+
+// The ways of the recitation box, in box order.
+std::vector<int> offeredWays(const SuraListModel &list)
+{
+    std::vector<int> ways;
+    for (const TRecitationChoice &choice : list.RecitationChoices())
+        ways.push_back(int(UnpackRecitInfo(choice.packed).way));
+    return ways;
+}
+
+} // namespace
+
+TEST(SouraDialogList, OffersEveryInstalledWayBuiltInOnesFirstThenInWayOrder)
+{
+    struct Case {
+        const char *name;
+        std::vector<int> installed;
+        std::vector<int> offered;
+    };
+    const Case cases[] = {
+        {"the eight sample ways", {26, 23, 11, 9, 7, 5, 3, 1}, {3, 26, 1, 5, 7, 9, 11, 23}},
+        {"Hafs and al-Duri", {9, 26}, {26, 9}},
+        {"only al-Susi", {11}, {11}},
+        {"a way no sample has", {46, 3}, {3, 46}},
+        {"nothing installed", {}, {3, 26}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        SuraListModel list;
+        list.OfferInstalled([&](int way) { return std::find(c.installed.begin(), c.installed.end(), way) != c.installed.end(); });
+        EXPECT_EQ(offeredWays(list), c.offered);
+    }
+}
+
+TEST(SouraDialogList, ChoiceOfAWayCarriesItsReadingRecitationAndCaption)
+{
+    struct Case {
+        int way, reading, recitation;
+        const char *caption; // reader > transmitter > , then the way's name
+    };
+    const Case cases[] = {
+        {1, 1, 1, "نافع > قالون > "},
+        {5, 2, 3, "ابن كثير > البزي > "},
+        {7, 2, 4, "ابن كثير > قنبل > "},
+        {9, 3, 5, "أبو عمرو > الدوري > "},
+        {11, 3, 6, "أبو عمرو > السوسي > "},
+        {23, 5, 9, "عاصم > شعبة > "},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.way);
+        const TRecitationChoice choice = RecitationChoiceOfWay(c.way);
+        const TRecitInfo info = UnpackRecitInfo(choice.packed);
+        EXPECT_EQ(info.reading, c.reading);
+        EXPECT_EQ(info.recitation, c.recitation);
+        EXPECT_EQ(info.way, c.way);
+        EXPECT_EQ(choice.caption, Cp1256(c.caption) + WayNameOf(c.way));
+    }
+}
+
+TEST(SouraDialogList, ChoosingAnInstalledWaySwitchesToItsReadingsSchool)
+{
+    SuraListModel list;
+    list.OfferInstalled([](int way) { return way == 3 || way == 26 || way == 9 || way == 5; });
+    list.Prepare(2, AsimHafs);
+    ASSERT_EQ(offeredWays(list), (std::vector<int>{3, 26, 5, 9}));
+
+    // Al-Duri (reading 3) counts by school 5: Al-Baqara has 287 verses there.
+    EXPECT_TRUE(list.ChooseRecitation(3));
+    EXPECT_EQ(list.School(), 5);
+    EXPECT_EQ(verseLabelOf(list, 2), QStringLiteral("[287]"));
+    // Al-Bazzi (reading 2) counts by school 1.
+    EXPECT_TRUE(list.ChooseRecitation(2));
+    EXPECT_EQ(list.School(), 1);
+    EXPECT_EQ(verseLabelOf(list, 2), QStringLiteral("[285]"));
+
+    int sura = 0;
+    TRecitInfo selection = AsimHafs;
+    list.Confirm(sura, selection);
+    EXPECT_EQ(selection.reading, 2);
+    EXPECT_EQ(selection.recitation, 3);
+    EXPECT_EQ(selection.way, 5);
+
+    // Opened again on al-Bazzi's selection, the box shows al-Bazzi.
+    list.Prepare(2, selection);
+    EXPECT_EQ(list.RecitationIndex(), 2);
 }

@@ -352,6 +352,51 @@ TEST_F(ComposeSubsetTest, BadSourcesStopBeforeAnythingIsWritten)
     }
 }
 
+TEST_F(ComposeSubsetTest, AWayWithoutContentTakesThatOfAnotherWayOfItsReading)
+{
+    // Shu'ba (way 23) counts as Hafs does, so the Hafs subset stands for its text.
+    writeFile(sources.filePath(QStringLiteral("shouba.csv")), QByteArray(SubsetCsv));
+    const struct {
+        const char *what;
+        std::vector<int> contentWays; // ways with a content folder
+        const char *contentOf;        // the way whose file the archive holds, or none
+    } cases[] = {
+        {"its own folder", {23, 26}, "23"},
+        {"Hafs's folder, the same reading", {26}, "26"},
+        {"Warsh's folder, another reading", {3}, nullptr},
+        {"no folder", {}, nullptr},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        QDir(sources.filePath(QStringLiteral("content"))).removeRecursively();
+        for (const int way : c.contentWays) {
+            const QString folder = sources.filePath(QStringLiteral("content/way%1").arg(way));
+            QDir().mkpath(folder);
+            writeFile(folder + QStringLiteral("/Idioms_Def.xml"), QByteArray::number(way));
+        }
+        TComposeOptions o = options();
+        o.Suras = {112};
+        o.Ways = {23};
+        const TComposeReport report = ComposeDataFolder(o);
+
+        TArchive archive(Password);
+        archive.setFileName(output.filePath(QStringLiteral("DataLM/LumoraL_23.vlm")));
+        bool held = false;
+        for (const ArchiveItemInfo &item : archive.items())
+            held = held || item.name == QLatin1String("Idioms_Def.xml");
+        const bool noted = std::any_of(report.Notes.begin(), report.Notes.end(),
+                                       [](const QString &note) { return note.startsWith(QLatin1String("way 23: no content files")); });
+        if (c.contentOf) {
+            ASSERT_TRUE(held);
+            EXPECT_EQ(archive.ExtractItem(QStringLiteral("Idioms_Def.xml")), QByteArray(c.contentOf));
+            EXPECT_FALSE(noted);
+        } else {
+            EXPECT_FALSE(held);
+            EXPECT_TRUE(noted);
+        }
+    }
+}
+
 TEST(VerseNumberTextTest, DigitsOfThePageFontMostSignificantFirst)
 {
     EXPECT_EQ(VerseNumberText(7), QByteArray("\xEE"));
@@ -371,6 +416,7 @@ protected:
         options.FontsFolder = FontsFolder;
         options.Password = Password;
         options.Suras = {1, 2, 112, 113, 114};
+        options.Ways = {26, 3};
         report = ComposeDataFolder(options);
         signs = LoadSignMetrics(FontsFolder + QStringLiteral("/signs.tsv"));
     }

@@ -32,7 +32,10 @@ TEST(WayPageFontTest, EachWayNamesThePageFontOfItsScript)
     options.Suras = {1};
     ComposeDataFolder(options);
 
-    const std::map<int, const char *> fonts{{26, ComposedFontName}, {3, MaghribiFontName}};
+    // Warsh and Qalun are printed in the Maghribi script, the others in the Mashriqi.
+    const std::map<int, const char *> fonts{{26, ComposedFontName}, {3, MaghribiFontName}, {1, MaghribiFontName},
+                                            {5, ComposedFontName},  {7, ComposedFontName}, {9, ComposedFontName},
+                                            {11, ComposedFontName}, {23, ComposedFontName}};
     for (const auto &[way, font] : fonts) {
         TArchive archive(Password);
         archive.setFileName(QDir(output.path()).filePath(QStringLiteral("DataLM/LumoraL_%1.vlm").arg(way)));

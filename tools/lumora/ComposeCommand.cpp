@@ -38,9 +38,11 @@ int compose(const QStringList &arguments)
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral(
         "Builds the data folder DIR/DataLM/ from the bundled Mushaf sources: one archive per way\n"
-        "of the sample data (LumoraL_26.vlm from hafs.csv, LumoraL_3.vlm from warsh.csv), the icon\n"
-        "file and the sources' attribution. The sources are checked first; nothing is written\n"
-        "when they have a problem."));
+        "of the sample data (LumoraL_26.vlm from hafs.csv, LumoraL_3.vlm from warsh.csv,\n"
+        "LumoraL_1.vlm from qaloon.csv, LumoraL_5.vlm from bazzi.csv, LumoraL_7.vlm from qumbul.csv,\n"
+        "LumoraL_9.vlm from doori.csv, LumoraL_11.vlm from soosi.csv, LumoraL_23.vlm from\n"
+        "shouba.csv), the icon file and the sources' attribution. The sources are checked first;\n"
+        "nothing is written when they have a problem."));
     parser.addOption({QStringLiteral("sources"), QStringLiteral("Folder of the Mushaf sources (data/sources)."), QStringLiteral("DIR")});
     parser.addOption({QStringLiteral("out"), QStringLiteral("Folder in which DataLM/ is made."), QStringLiteral("DIR")});
     parser.addOption({QStringLiteral("fonts"), QStringLiteral("Folder of the program's font files (default: fonts/ beside the program)."),
@@ -74,11 +76,15 @@ int compose(const QStringList &arguments)
                                  "(widest by %8), %9 lines left short")
                       .arg(way.Way).arg(way.Suras).arg(stats.Pages).arg(stats.Lines).arg(stats.Words).arg(way.WordForms)
                       .arg(stats.OverflowLines).arg(stats.WidestOverflow, 0, 'f', 1).arg(stats.ShortLines));
+        printLine(QStringLiteral("  %1 recitation words (written differently by another transmission), %2 names of God")
+                      .arg(way.RecitationWords).arg(way.NamesOfGod));
         if (!stats.OverflowPlaces.empty())
             printLine(QStringLiteral("  wider: %1").arg(QStringList(stats.OverflowPlaces.begin(), stats.OverflowPlaces.end()).join(QStringLiteral(", "))));
         if (!stats.ShortPlaces.empty())
             printLine(QStringLiteral("  short: %1").arg(QStringList(stats.ShortPlaces.begin(), stats.ShortPlaces.end()).join(QStringLiteral(", "))));
     }
+    for (const QString &note : report.Notes)
+        printError(note);
     printLine(QStringLiteral("%1 composed in %2 s").arg(report.DataFolder).arg(timer.elapsed() / 1000.0, 0, 'f', 1));
     return 0;
 }

@@ -1,0 +1,262 @@
+// The eight bundled transmissions composed whole, once per test run by the
+// CTest fixture compose.transmissions_data (a test run alone composes its
+// own), and read back through the page-file reader the viewer uses.
+
+#include "foundation/CodePage.h"
+#include "foundation/VerseKey.h"
+#include "catalogue/SuraCatalogue.h"
+#include "compose/DataComposer.h"
+#include "compose/LayoutDesign.h"
+#include "compose/MushafSource.h"
+#include "compose/RecitationWords.h"
+#include "document/Archive.h"
+#include "document/Book.h"
+#include "document/LayoutFile.h"
+#include "document/PageFileReader.h"
+#include "document/SignGlyph.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QRawFont>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <memory>
+
+namespace lumora {
+namespace {
+
+const QString Sources = QStringLiteral(LUMORA_SOURCE_DIR "/data/sources");
+const QString Password = QStringLiteral("test password");
+
+struct SuraRead {
+    TLayoutParams layout{};
+    TPageParserBase parser;
+    std::unique_ptr<TBook> book;
+    TSuraInfo info{};
+};
+
+class TransmissionsTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        const QString shared = QStringLiteral(LUMORA_TRANSMISSIONS_DATA);
+        const bool composed = std::all_of(SampleWaySources().begin(), SampleWaySources().end(), [&](const TWaySource &way) {
+            return QFileInfo::exists(QDir(shared).filePath(QStringLiteral("LumoraL_%1.vlm").arg(way.Way)));
+        });
+        if (composed) {
+            dataFolder = shared;
+            return;
+        }
+        output = std::make_unique<QTemporaryDir>();
+        TComposeOptions options;
+        options.SourcesFolder = Sources;
+        options.OutputFolder = output->path();
+        options.FontsFolder = QStringLiteral(LUMORA_SOURCE_DIR "/resources/fonts");
+        options.Password = Password;
+        dataFolder = ComposeDataFolder(options).DataFolder;
+    }
+
+    static void TearDownTestSuite() { output.reset(); }
+
+    static std::unique_ptr<SuraRead> read(int way, int sura)
+    {
+        TArchive archive(Password);
+        archive.setFileName(QDir(dataFolder).filePath(QStringLiteral("LumoraL_%1.vlm").arg(way)));
+        auto read = std::make_unique<SuraRead>();
+        read->layout = LayoutFromBytes(archive.ExtractItem(LayoutItemName), LayoutItemName);
+        read->book = std::make_unique<TBook>(read->layout);
+        TQDataFile reader(read->parser, *read->book, read->layout, 0, nullptr, SuraItemName(sura));
+        reader.ReadSura(archive.ExtractItem(SuraItemName(sura)), way);
+        read->info = reader.SuraInfo();
+        return read;
+    }
+
+    static inline std::unique_ptr<QTemporaryDir> output;
+    static inline QString dataFolder;
+};
+
+// Where a word record stands: the page of the sura (from 0) and its line (from 0).
+struct Placed {
+    int page, line;
+    const TWordParams *record;
+};
+
+std::vector<Placed> recordsOf(const TBook &book)
+{
+    std::vector<Placed> records;
+    for (int p = 0; p < book.Count(); ++p)
+        for (std::size_t l = 0; l < book.PageAt(p)->Lines.size(); ++l)
+            for (const TWordEntry &entry : book.PageAt(p)->Lines[l].Words)
+                if (entry.Params)
+                    records.push_back({p, int(l), entry.Params.get()});
+    return records;
+}
+
+// The printed line (1..15) of line `line` of a page of the printed Mushaf:
+// the opening pages 1 and 2 stand three lines down, in the middle of the page.
+int printedLine(int mushafPage, int line)
+{
+    return mushafPage <= 2 ? line + 1 - 3 : line + 1;
+}
+
+TEST_F(TransmissionsTest, EveryVerseOfEveryTransmissionStandsOnItsPrintedLines)
+{
+    for (const TWaySource &way : SampleWaySources()) {
+        SCOPED_TRACE(way.FileName.toStdString());
+        const TMushafSource source = ReadMushafSource(QDir(Sources).filePath(way.FileName));
+        std::map<uint32_t, const TSourceVerse *> verses;
+        for (const TSourceVerse &verse : source.Verses)
+            verses[MakeVerseKey(uint32_t(verse.Sura), uint32_t(verse.Verse), 0)] = &verse;
+
+        int misplaced = 0;
+        const auto expectAt = [&](const Placed &placed, int page, int line, const char *what, int sura) {
+            const int atLine = printedLine(placed.record->MushafPage, placed.line);
+            if (placed.record->MushafPage == page && atLine == line)
+                return;
+            if (++misplaced <= 10)
+                ADD_FAILURE() << "sura " << sura << " verse " << placed.record->VerseNumber << ": " << what << " on page "
+                              << placed.record->MushafPage << " line " << atLine << ", printed on page " << page
+                              << " line " << line;
+        };
+        for (int sura = 1; sura <= SuraCount; ++sura) {
+            const auto book = read(way.Way, sura);
+            std::vector<int> ends;
+            std::map<int, int> printedPageOf; // page of the sura -> printed page
+            for (const Placed &placed : recordsOf(*book->book)) {
+                const TWordParams &r = *placed.record;
+                // Every record of a page says the same printed page, and the
+                // pages of a sura follow each other as the printed pages do.
+                const int first = printedPageOf.emplace(placed.page, r.MushafPage).first->second;
+                EXPECT_EQ(r.MushafPage, first) << "sura " << sura << " page " << placed.page + 1;
+                if (placed.page > 0 && printedPageOf.count(placed.page - 1) != 0)
+                    EXPECT_EQ(first, printedPageOf[placed.page - 1] + 1) << "sura " << sura << " page " << placed.page + 1;
+                if (r.VerseNumber == 0)
+                    continue; // the basmala of sura 1 where it is not counted
+                const TSourceVerse &verse = *verses.at(MakeVerseKey(uint32_t(sura), r.VerseNumber, 0));
+                if (r.WordId == 0) {
+                    ends.push_back(r.VerseNumber);
+                    expectAt(placed, verse.LastPage, verse.LastLine, "ends", sura);
+                } else if ((r.Ref & 0xFF) == 1) {
+                    expectAt(placed, verse.FirstPage, verse.FirstLine, "starts", sura);
+                }
+            }
+            std::vector<int> expected(std::size_t(PrintedVerseCount(way, sura)));
+            for (std::size_t i = 0; i < expected.size(); ++i)
+                expected[i] = int(i) + 1;
+            EXPECT_EQ(ends, expected) << "verse ends of sura " << sura;
+        }
+        EXPECT_EQ(misplaced, 0);
+    }
+}
+
+TEST_F(TransmissionsTest, HeaderNamesTheWayItsRecitationAndItsReadingsSchool)
+{
+    struct Case {
+        int way, recitation, reading, school, baqara; // verses of Al-Baqara in its printed Mushaf
+    };
+    const Case cases[] = {
+        {26, 10, 5, 4, 286}, {3, 2, 1, 3, 285}, {1, 1, 1, 3, 285},  {5, 3, 2, 1, 285},
+        {7, 4, 2, 1, 285},   {9, 5, 3, 5, 285}, {11, 6, 3, 5, 285}, {23, 9, 5, 4, 286},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.way);
+        const auto book = read(c.way, 2);
+        EXPECT_EQ(book->info.Way, c.way);
+        EXPECT_EQ(book->info.Recitation, c.recitation);
+        EXPECT_EQ(book->info.Reading, c.reading);
+        EXPECT_EQ(book->info.SplitMethod, c.school);
+        int last = 0;
+        for (const Placed &placed : recordsOf(*book->book))
+            if (placed.record->WordId == 0)
+                last = placed.record->VerseNumber;
+        EXPECT_EQ(last, c.baqara);
+    }
+}
+
+TEST_F(TransmissionsTest, WordsReadDifferentlyAndTheNameOfGodAreFlagged)
+{
+    struct Case {
+        const char *what;
+        int way, sura, verse, position;
+        uint8_t flags; // of the two bits
+    };
+    const Case cases[] = {
+        {"Hafs مَٰلِكِ, others مَلِكِ", 26, 1, 4, 1, WordFlagRecitation},
+        {"al-Bazzi مَلِكِ, Hafs مَٰلِكِ", 5, 1, 4, 1, WordFlagRecitation},
+        {"Hafs تَعۡمَلُونَ, Shu'ba يَعۡمَلُونَ", 26, 2, 85, 49, WordFlagRecitation},
+        {"Shu'ba يَعۡمَلُونَ", 23, 2, 85, 49, WordFlagRecitation},
+        {"Hafs لِلَّهِ", 26, 1, 2, 2, WordFlagSpecial},
+        {"Warsh لِلهِ, verse 1 in its count", 3, 1, 1, 2, WordFlagSpecial},
+        {"Hafs ٱلۡحَمۡدُ, written alike by all eight", 26, 1, 2, 1, 0},
+        {"Qalun ٱلۡحَمۡدُ", 1, 1, 1, 1, 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto book = read(c.way, c.sura);
+        const uint32_t key = MakeVerseKey(uint32_t(c.sura), uint32_t(c.verse), uint32_t(c.position));
+        const TWordParams *found = nullptr;
+        for (const Placed &placed : recordsOf(*book->book))
+            if (placed.record->WordId != 0 && placed.record->Ref == key)
+                found = placed.record;
+        ASSERT_NE(found, nullptr);
+        EXPECT_EQ(found->Flags & (WordFlagRecitation | WordFlagSpecial), c.flags);
+    }
+}
+
+TEST_F(TransmissionsTest, EveryCharacterOfEveryPageHasAGlyphOfItsFont)
+{
+    // The words and verse numbers are drawn in the page font the layout names,
+    // the marks in the sign font: each character must be a glyph of its own
+    // font, the open tanween and the yeh barree of the Maghribi Mushafs included.
+    const QString fonts = QStringLiteral(LUMORA_SOURCE_DIR "/resources/fonts/");
+    const std::map<QByteArray, QString> pageFontFiles{
+        {QByteArray(ComposedFontName), fonts + PageFontFileName},
+        {QByteArray(MaghribiFontName), fonts + MaghribiPageFontFileName}};
+    const QRawFont signFont(fonts + QStringLiteral("VLMNskadf.ttf"), 32);
+    ASSERT_TRUE(signFont.isValid());
+    const auto drawn = [](QChar c) {
+        return !c.isSpace() && c.category() != QChar::Other_Format && c.category() != QChar::Other_Control;
+    };
+
+    for (const TWaySource &way : SampleWaySources()) {
+        SCOPED_TRACE(way.FileName.toStdString());
+        std::map<char16_t, int> missing;
+        int yehBarree = 0, openDammatan = 0;
+        for (int sura = 1; sura <= SuraCount; ++sura) {
+            const auto book = read(way.Way, sura);
+            const QRawFont pageFont(pageFontFiles.at(book->layout.FontName.text()), 32);
+            ASSERT_TRUE(pageFont.isValid());
+            for (const Placed &placed : recordsOf(*book->book)) {
+                const TWordParams &r = *placed.record;
+                QString text = AnsiToWide(r.VerseNumberText.text());
+                if (r.WordId != 0)
+                    for (const TWordEntry &entry : book->book->PageAt(placed.page)->Lines[std::size_t(placed.line)].Words)
+                        if (entry.Params.get() == placed.record)
+                            text += AnsiToWide(entry.Text);
+                for (const QChar c : text) {
+                    yehBarree += c.unicode() == 0x06D2 ? 1 : 0;
+                    if (drawn(c) && !pageFont.supportsCharacter(c))
+                        ++missing[c.unicode()];
+                }
+                if (const TSignList *signs = r.WordId != 0 ? book->book->FindSignListOfWord(r.WordId) : nullptr)
+                    for (const TSignItem &item : *signs) {
+                        openDammatan += item.SignCode == 34 ? 1 : 0;
+                        if (item.SignCode > 2 && !signFont.supportsCharacter(uint(SignGlyphCodePoint(item.SignCode))))
+                            ++missing[char16_t(0xF000 + item.SignCode)];
+                    }
+            }
+        }
+        for (const auto &[c, count] : missing)
+            ADD_FAILURE() << "U+" << std::hex << int(c) << std::dec << " drawn " << count << " times without a glyph";
+        EXPECT_GT(openDammatan, 1000);
+        if (way.Style == TScriptStyle::Maghribi)
+            EXPECT_GT(yehBarree, 2000);
+    }
+}
+
+} // namespace
+} // namespace lumora
