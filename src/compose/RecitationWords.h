@@ -31,20 +31,19 @@ struct TPageFileContent;
 constexpr uint8_t WordFlagSpecial = 0x01;
 constexpr uint8_t WordFlagRecitation = 0x10;
 
-// The word as compared with the other transmissions. Kept: the letters (with
-// the hamza on a waw or yeh seat, and the waw, yeh
-// and alef a reading may put for it), the vowels, tanween, the shadda inside a
-// word, the madd sign, the small letters (silah of the pronouns, dagger alef)
-// and the dots of tasheel and imala. Dropped or made one: pause signs, the
-// hizb, sajdah and verse-end symbols, tatweel, sukun (a letter without a vowel
-// is written with it in one Mushaf and bare in another), the zeros of silent
-// letters, the small meem of iqlab, open and closed tanween, the forms of yeh
-// (yeh, alef maksura, yeh barree), alef wasla with the vowel and dot some
-// Mushafs put on it, the
-// alef written before or after fathatan, the shadda that marks assimilation of
-// the word before on a word's first letter, and the shadda and fatha of a lam
-// doubled after the article or the preposition lam (الذين، لله).
-// Alef with hamza above or below counts as alef everywhere: the Maghribi
+// The word as compared with the other transmissions. Kept: the letters (the
+// hamza on a waw or yeh seat, and the waw, yeh and alef a reading may put for
+// it), the vowels, tanween, the shadda inside a word, the madd sign, the small
+// letters (silah of the pronouns, dagger alef) and the dots of tasheel and
+// imala. Dropped or made one: pause signs, the hizb, sajdah and verse-end
+// symbols, tatweel and joiners, sukun (a letter without a vowel is written
+// with it in one Mushaf and bare in another), the zeros of silent letters, the
+// small meem of iqlab, open and closed tanween, the forms of yeh (yeh, alef
+// maksura, yeh barree), alef wasla with the vowel and dot some Mushafs put on
+// it, the alef written before or after fathatan, the shadda that marks the
+// assimilation of the word before on a word's first letter, and the shadda
+// and fatha of a lam doubled after the article or the preposition lam (الذين،
+// لله). Alef with hamza above or below counts as alef everywhere: the Maghribi
 // Mushafs write the hamza of an alef seat apart, as a dot.
 QString ComparableWordForm(const QString &word);
 

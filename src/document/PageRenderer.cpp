@@ -701,11 +701,17 @@ int PageDrawing::OrnamentalBasmalaSizeForLine(const QString &ornament, int desig
 }
 
 // Between the bottom of the title band and the top of the box of the line
-// after the basmala's, across the text block.
+// after the basmala's, across the text block. A sura that opens lower on its
+// page has its title and basmala lower: the room goes down with the line the
+// basmala's baseline (BasmalaOffsetY) falls on.
 QRectF PageDrawing::basmalaRoom() const
 {
-    const double top = m_book.HeaderBandHeight();
-    const double bottom = int64_t(m_layout.Ascent) + 2 * int64_t(m_layout.LinePitch) - m_layout.LineAbove;
+    const int64_t pitch = std::max<int64_t>(1, m_layout.LinePitch);
+    const int64_t baseline = m_book.HeaderBandHeight() + RoundToInt(m_layout.LineAbove * 0.2L) + m_layout.BasmalaOffsetY;
+    const int64_t line = std::max<int64_t>(1, std::llround(double(baseline - m_layout.Ascent) / double(pitch)));
+    const double shift = double((line - 1) * pitch);
+    const double top = m_book.HeaderBandHeight() + shift;
+    const double bottom = int64_t(m_layout.Ascent) + 2 * pitch - m_layout.LineAbove + shift;
     return QRectF(QPointF(m_layout.LeftGuide, top), QPointF(m_layout.RightGuide, bottom));
 }
 

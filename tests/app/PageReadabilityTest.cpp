@@ -36,6 +36,7 @@ const QString Fonts = QStringLiteral(LUMORA_SOURCE_DIR "/resources/fonts");
 const QString Password = QStringLiteral("readability");
 constexpr int Way = 26;
 constexpr int Sura = 2;
+constexpr int MidPageSura = 18; // opens on line 10 of its first page
 constexpr int OrnamentSettings = 15;    // the default display options
 constexpr int BulletSettings = 15 | 32; // with simple bullets
 constexpr double LegiblePixels = 11;    // on a 1080-line screen
@@ -95,7 +96,7 @@ protected:
         options.OutputFolder = s_folder->path();
         options.FontsFolder = Fonts;
         options.Password = Password;
-        options.Suras = {Sura};
+        options.Suras = {Sura, MidPageSura};
         options.Ways = {Way};
         ComposeDataFolder(options);
     }
@@ -108,7 +109,7 @@ protected:
         LayoutState layouts;
         TPageView view{layouts};
 
-        View(int theme, int settings)
+        View(int theme, int settings, int sura = Sura)
         {
             const QString dataFolder = s_folder->path() + QStringLiteral("/") + DataFolderName + QStringLiteral("/");
             OpenWayArchive(archive, openName, Way, dataFolder);
@@ -118,7 +119,7 @@ protected:
             view.Archive = &archive;
             view.DataFolder = dataFolder;
             view.SetScreen(QSize(1920, 1080));
-            view.OpenSura(Sura, Way, 0);
+            view.OpenSura(sura, Way, 0);
         }
 
         DrawLog Draw(int pageIndex, int verse)
@@ -253,16 +254,27 @@ TEST_F(ComposedSura, FooterBulletNumbersAndBasmalaAreLegibleAt1080Lines)
         EXPECT_GE(InkOf(call).height() / scale, LegiblePixels) << "verse number " << call.text.toStdString();
 
     // The basmala: as tall as a text line's box, within the text block and
-    // between the title band and the next line.
-    const auto basmala = first.Texts([](const DrawCall &call) { return call.family == OrnamentalBasmalaFontName; });
-    ASSERT_EQ(basmala.size(), 1u);
-    const QRectF ink = InkOf(basmala[0]);
-    const TBook &book = *ornaments.view.Sura.Book;
-    EXPECT_GE(ink.height(), layout.LineAbove + layout.LineBelow - 2);
-    EXPECT_GE(ink.left(), layout.LeftGuide);
-    EXPECT_LE(ink.right(), layout.RightGuide);
-    EXPECT_GE(ink.top(), book.HeaderBandHeight());
-    EXPECT_LE(ink.bottom(), layout.Ascent + 2 * layout.LinePitch - layout.LineAbove);
+    // between the title band and the next line, on the opening page (title and
+    // lines in the middle of the page) and on a page where the sura opens low.
+    View midPage(0, OrnamentSettings, MidPageSura);
+    for (View *view : {&ornaments, &midPage}) {
+        SCOPED_TRACE(view->view.Sura.Book->PageAt(0)->Lines.size());
+        const auto basmala = view->Draw(0, -1).Texts([](const DrawCall &call) { return call.family == OrnamentalBasmalaFontName; });
+        ASSERT_EQ(basmala.size(), 1u);
+        const QRectF ink = InkOf(basmala[0]);
+        const TBook &book = *view->view.Sura.Book;
+        double firstLineTop = 0;
+        for (const TLine &line : book.PageAt(0)->Lines)
+            for (const TWordEntry &entry : line.Words)
+                if (firstLineTop == 0 && entry.Params && entry.Params->WordId != 0)
+                    firstLineTop = entry.Params->Y + layout.Ascent - layout.LineAbove;
+        ASSERT_GT(firstLineTop, 0);
+        EXPECT_GE(ink.height(), layout.LineAbove + layout.LineBelow - 2);
+        EXPECT_GE(ink.left(), layout.LeftGuide);
+        EXPECT_LE(ink.right(), layout.RightGuide);
+        EXPECT_GE(ink.top(), book.TitleTop + book.HeaderBandHeight() / 2.0);
+        EXPECT_LE(ink.bottom(), firstLineTop);
+    }
 }
 
 } // namespace
