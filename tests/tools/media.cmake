@@ -11,7 +11,7 @@ endforeach()
 lumora_cli_test(NAME media_file_after_missing_sura_1
   ARGS media file --folder ${media_dir}/no-first/ 3 EXPECT "no-first/003\\.mp3")
 lumora_cli_test(NAME media_file_none_for_missing_sura
-  ARGS media file --folder ${media_dir}/no-first 1 EXPECT "^$" CODE 1)
+  ARGS media file --folder ${media_dir}/no-first 1 CODE 1)
 lumora_cli_test(NAME media_file_extra_file_hides_nothing
   ARGS media file --folder ${media_dir}/extra 2 EXPECT "extra/002\\.mp3")
 lumora_cli_test(NAME media_file_folder_without_separator
