@@ -457,6 +457,12 @@ void TAudioPlayer::SlideMediaPanel(bool shown)
     LayoutPanel();
 }
 
+void TAudioPlayer::ShowTimeText()
+{
+    m_timeLabel->setText(AnsiToWide(m_playback->TimeText()));
+    m_timeLabel->adjustSize();
+}
+
 void TAudioPlayer::LayoutPanel()
 {
     m_timeLabel->setText(AnsiToWide(m_playback->TimeText()));

@@ -67,6 +67,7 @@ public:
     int CurrentSura() const override;
     void SlidePanel(bool shown) override { SlideMediaPanel(shown); }
     void LayoutPanel() override;
+    void ShowTimeText() override;
     void ShowPosition(int64_t c, int64_t s) override;
     void Delay(int ms) override;
 

@@ -23,6 +23,7 @@ QByteArray TMediaPlayback::TimeTextPattern() const
 void TMediaPlayback::setTimeText(const QByteArray &text)
 {
     m_timeText = text;
+    m_host.ShowTimeText();
 }
 
 void TMediaPlayback::PrepareSuraAudio(int sura)

@@ -66,6 +66,8 @@ public:
     virtual void SlidePanel(bool shown) = 0;
     // Places the time text, the state icon and the seek bar again.
     virtual void LayoutPanel() = 0;
+    // The time text changed (TMediaPlayback::TimeText).
+    virtual void ShowTimeText() = 0;
     // The seek bar's gauge at position c of s milliseconds.
     virtual void ShowPosition(int64_t c, int64_t s) = 0;
     // Waits while the interface stays alive.

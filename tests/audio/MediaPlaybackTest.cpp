@@ -40,6 +40,7 @@ public:
     int CurrentSura() const override { return Current; }
     void SlidePanel(bool shown) override { PanelShown = shown; }
     void LayoutPanel() override { ++Layouts; }
+    void ShowTimeText() override { ++TimeTexts; }
     void ShowPosition(int64_t c, int64_t) override { Gauge = c; }
     void Delay(int) override {}
 
@@ -55,6 +56,7 @@ public:
     int Current = 1;
     bool PanelShown = true;
     int Layouts = 0;
+    int TimeTexts = 0;
     int64_t Gauge = -1;
 };
 
@@ -205,10 +207,14 @@ TEST_F(PlaybackTest, TicksTurnOnePageAtATimeOnceTheNextPageStarted)
     graph.Position = 125000;
     playback.PositionTick();
     EXPECT_EQ(host.PagesTurned, 0);
+    const int shownBefore = host.TimeTexts;
     EXPECT_EQ(playback.TimeText(), QByteArray("02:05 / 10:00"));
     EXPECT_EQ(host.Gauge, 125000);
     graph.Position = 180000; // exactly at the start: not yet passed
     playback.PositionTick();
+    // Every tick shows its time.
+    EXPECT_EQ(host.TimeTexts, shownBefore + 1);
+    EXPECT_EQ(playback.TimeText(), QByteArray("03:00 / 10:00"));
     EXPECT_EQ(host.PagesTurned, 0);
     graph.Position = 181000;
     playback.PositionTick();
