@@ -3,10 +3,14 @@
 #include "foundation/Error.h"
 
 #include <QAudioOutput>
+#include <QElapsedTimer>
+#include <QScopeGuard>
 #include <QEventLoop>
 #include <QMediaPlayer>
 #include <QTimer>
 #include <QUrl>
+
+#include <algorithm>
 
 namespace lumora {
 
@@ -42,42 +46,68 @@ QString TQtMediaGraph::errorText() const
         .arg(unsigned(m_player->error()), 0, 16);
 }
 
+bool TQtMediaGraph::failed() const
+{
+    return m_player->error() != QMediaPlayer::NoError || m_player->mediaStatus() == QMediaPlayer::InvalidMedia;
+}
+
+bool TQtMediaGraph::waitFor(const std::function<bool()> &done, int milliseconds)
+{
+    if (done())
+        return true;
+    QEventLoop loop;
+    QTimer timeout;
+    timeout.setSingleShot(true);
+    const auto check = [&] {
+        if (done() || failed())
+            loop.quit();
+    };
+    const QMetaObject::Connection connections[] = {
+        connect(m_player, &QMediaPlayer::mediaStatusChanged, &loop, check),
+        connect(m_player, &QMediaPlayer::durationChanged, &loop, check),
+        connect(m_player, &QMediaPlayer::errorOccurred, &loop, check),
+    };
+    connect(&timeout, &QTimer::timeout, &loop, &QEventLoop::quit);
+    timeout.start(std::max(milliseconds, 1));
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    for (const QMetaObject::Connection &connection : connections)
+        disconnect(connection);
+    return done();
+}
+
 void TQtMediaGraph::RenderFile(const QString &file)
 {
     m_file = file;
     m_loading = true;
-    QEventLoop loop;
-    QTimer timeout;
-    timeout.setSingleShot(true);
-    const auto loadedOrFailed = [this] {
-        const QMediaPlayer::MediaStatus status = m_player->mediaStatus();
-        if (m_player->error() != QMediaPlayer::NoError || status == QMediaPlayer::InvalidMedia)
-            return true;
-        return (status == QMediaPlayer::LoadedMedia || status == QMediaPlayer::BufferedMedia)
-               && m_player->duration() > 0;
-    };
-    const auto check = [&] {
-        if (loadedOrFailed())
-            loop.quit();
-    };
-    const QMetaObject::Connection statusConnection = connect(m_player, &QMediaPlayer::mediaStatusChanged, &loop, check);
-    const QMetaObject::Connection durationConnection = connect(m_player, &QMediaPlayer::durationChanged, &loop, check);
-    const QMetaObject::Connection errorConnection = connect(m_player, &QMediaPlayer::errorOccurred, &loop, check);
-    connect(&timeout, &QTimer::timeout, &loop, &QEventLoop::quit);
+    const auto loadingDone = qScopeGuard([this] { m_loading = false; });
+    QElapsedTimer clock;
+    clock.start();
     m_player->setSource(QUrl::fromLocalFile(file));
-    if (!loadedOrFailed()) {
-        timeout.start(LoadTimeout);
-        loop.exec(QEventLoop::ExcludeUserInputEvents);
-    }
-    disconnect(statusConnection);
-    disconnect(durationConnection);
-    disconnect(errorConnection);
-    m_loading = false;
-
-    if (m_player->error() != QMediaPlayer::NoError || m_player->mediaStatus() == QMediaPlayer::InvalidMedia)
+    const bool loaded = waitFor([this] {
+        const QMediaPlayer::MediaStatus status = m_player->mediaStatus();
+        return status == QMediaPlayer::LoadedMedia || status == QMediaPlayer::BufferedMedia;
+    }, LoadTimeout);
+    if (failed())
         throw Error(errorText());
-    if (!loadedOrFailed())
+    if (!loaded)
         throw Error(QStringLiteral("%1: the media was not loaded within %2 s.").arg(file).arg(LoadTimeout / 1000));
+
+    if (m_player->duration() <= 0) {
+        // Some streams (MP3 without a header of lengths) tell their duration
+        // only once they run: run them muted until they do, then rewind.
+        const bool muted = m_output->isMuted();
+        m_output->setMuted(true);
+        m_player->play();
+        waitFor([this] { return m_player->duration() > 0 || m_player->mediaStatus() == QMediaPlayer::EndOfMedia; },
+                int(LoadTimeout - clock.elapsed()));
+        m_player->pause();
+        m_player->setPosition(0);
+        m_output->setMuted(muted);
+        if (failed())
+            throw Error(errorText());
+        if (m_player->duration() <= 0)
+            throw Error(QStringLiteral("%1: the duration of the media is unknown.").arg(file));
+    }
 }
 
 void TQtMediaGraph::Clear()

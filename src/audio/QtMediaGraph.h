@@ -1,8 +1,9 @@
 #pragma once
 // TQtMediaGraph: the media graph on Qt Multimedia, a QMediaPlayer playing into
 // a QAudioOutput. Rendering a file waits, with the interface alive, until the
-// player has loaded it (its duration is known) or has failed, and never longer
-// than LoadTimeout: the viewer never hangs on audio.
+// player has loaded it and knows its duration (a stream that tells it only
+// while running is run muted for that moment and rewound) or has failed, and
+// never longer than LoadTimeout: the viewer never hangs on audio.
 //
 // Errors: RenderFile throws lumora::Error naming the file with the player's
 // message and error code. Errors met while playing and the end of the media
@@ -12,6 +13,8 @@
 #include "audio/MediaGraph.h"
 
 #include <QObject>
+
+#include <functional>
 
 class QAudioOutput;
 class QMediaPlayer;
@@ -42,6 +45,10 @@ public:
 
 private:
     QString errorText() const;
+    bool failed() const;
+    // Runs the event loop until done() holds, the player fails or the time
+    // is up; returns done().
+    bool waitFor(const std::function<bool()> &done, int milliseconds);
 
     QMediaPlayer *m_player;
     QAudioOutput *m_output;

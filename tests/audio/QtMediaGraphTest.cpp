@@ -51,6 +51,17 @@ TEST_F(QtMediaGraphTest, DurationComesFromTheFile)
     }
 }
 
+// An MP3 stream without a header of lengths tells its duration only while it
+// runs: rendering still gives it, and leaves the stream at its start.
+TEST_F(QtMediaGraphTest, DurationOfAnMp3WithoutLengthHeader)
+{
+    const QString path = dir.filePath(QStringLiteral("002.mp3"));
+    ASSERT_TRUE(WriteSilentMp3(path, 115));
+    graph.RenderFile(path);
+    EXPECT_NEAR(double(graph.Duration()), double(SilentMp3Milliseconds(115)), 60);
+    EXPECT_LE(graph.CurrentPosition(), 100);
+}
+
 TEST_F(QtMediaGraphTest, SeeksWithinTheFile)
 {
     graph.RenderFile(wav(3000));
