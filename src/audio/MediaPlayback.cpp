@@ -153,7 +153,9 @@ void TMediaPlayback::ToggleMute()
 
 void TMediaPlayback::PositionTick()
 {
-    if (m_playState == NoFile || m_audioFileName.isEmpty())
+    // The position moves only while playing; a tick while paused or stopped
+    // would replace the time of the page shown (ShowPageTime).
+    if (m_playState != Playing)
         return;
     const int64_t c = m_graph.CurrentPosition();
     const int64_t s = m_graph.StopPosition();

@@ -106,7 +106,7 @@ public:
     void ToggleMute();
     // Seeks to t milliseconds (pauses the graph; the caller resumes).
     void SeekTo(int64_t t);
-    // One position tick (the timer calls it every second).
+    // One position tick (the timer calls it every second); only while playing.
     void PositionTick();
     // After a page was drawn: the time of the shown page while not playing.
     void ShowPageTime();

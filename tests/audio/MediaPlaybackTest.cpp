@@ -235,6 +235,7 @@ TEST_F(PlaybackTest, TicksTurnOnePageAtATimeOnceTheNextPageStarted)
 TEST_F(PlaybackTest, NoPageTurnsOnTheStartScreen)
 {
     playback.PrepareSuraAudio(1);
+    playback.PlayCommand();
     host.ShownPageView = false;
     graph.Position = 500000;
     playback.PositionTick();
@@ -291,6 +292,9 @@ TEST_F(PlaybackTest, PageTimeShownOnlyWhileNotPlaying)
     playback.PrepareSuraAudio(1);
     host.Index = 3;
     playback.ShowPageTime();
+    EXPECT_EQ(playback.TimeText(), QByteArray("03:00 / 10:00"));
+    // A tick while stopped keeps the page's time.
+    playback.PositionTick();
     EXPECT_EQ(playback.TimeText(), QByteArray("03:00 / 10:00"));
     host.Index = 0;
     playback.ShowPageTime();
