@@ -11,6 +11,7 @@
 #include <QUrl>
 
 #include <algorithm>
+#include <exception>
 
 namespace lumora {
 
@@ -26,7 +27,10 @@ TQtMediaGraph::TQtMediaGraph(QObject *parent)
             });
     });
     connect(m_player, &QMediaPlayer::errorOccurred, this, [this](QMediaPlayer::Error, const QString &) {
-        if (m_loading)
+        // Errors met while loading are thrown by RenderFile; after a failed
+        // load the source is cleared, and what the player still reports of
+        // it is not a new failure.
+        if (m_loading || m_player->source().isEmpty())
             return;
         const QString message = errorText();
         QTimer::singleShot(0, this, [this, message] {
@@ -83,6 +87,10 @@ void TQtMediaGraph::RenderFile(const QString &file)
     QElapsedTimer clock;
     clock.start();
     m_player->setSource(QUrl::fromLocalFile(file));
+    const auto clearOnFailure = qScopeGuard([this] {
+        if (std::uncaught_exceptions() > 0)
+            m_player->setSource(QUrl());
+    });
     const bool loaded = waitFor([this] {
         const QMediaPlayer::MediaStatus status = m_player->mediaStatus();
         return status == QMediaPlayer::LoadedMedia || status == QMediaPlayer::BufferedMedia;

@@ -139,7 +139,9 @@ TEST_F(AudioPlayerTest, FileThatIsNoAudioShowsTheMessageAndStops)
     file.close();
     useFolder();
     open(1);
-    ASSERT_EQ(boxes.size(), 1);
+    // Errors the engine reports late must not bring a second box.
+    QTest::qWait(300);
+    ASSERT_EQ(boxes.size(), 1) << boxes.join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(boxes.front().contains(file.fileName())) << boxes.front().toStdString();
     EXPECT_EQ(player->Playback().PlayState(), NoFile);
     // The page is shown all the same.
