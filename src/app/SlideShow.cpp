@@ -306,7 +306,7 @@ void TSlideFrm::runCommand(const KeyCommand &command)
     case C::StopPlayback:
         return viewer.StopPlayback();
     case C::ToggleMute:
-        // The audio player takes it once it exists.
+        emit MuteRequested();
         return;
     }
 }

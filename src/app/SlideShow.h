@@ -72,6 +72,7 @@ signals:
     void BookmarkListRequested();
     void PlayRequested();
     void AudioConfigRequested();
+    void MuteRequested();
     void LegendRequested();
     void PauseSignsRequested();
 

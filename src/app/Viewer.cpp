@@ -181,6 +181,18 @@ void TViewer::addRecentPosition(int sura, int pageIndex, int *follow)
         emit RecentChanged();
 }
 
+void TViewer::SetMedia(const TMediaData &media)
+{
+    m_media = media;
+    WriteMediaSettings(m_media, m_settingsFile);
+}
+
+void TViewer::SetCurrentSura(int sura)
+{
+    if (sura >= 1 && sura <= 114)
+        m_session.Layouts.Layout.SuraNumber = uint8_t(sura);
+}
+
 void TViewer::Open(int sura, const TRecitInfo &chosen)
 {
     const int s0 = CurrentSura();

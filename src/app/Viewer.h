@@ -127,6 +127,10 @@ public:
 
     // Stops the recitation (the media stop key).
     void StopPlayback() { emit StopPlaybackRequested(); }
+    // The audio settings in force, stored at once (the Config command).
+    void SetMedia(const TMediaData &media);
+    // The sura chosen to be played on the start screen becomes the current one.
+    void SetCurrentSura(int sura);
     // Esc in the page view: back to the start screen, page commands off.
     void ShowStartScreen();
     // A mouse press at a screen position (the logical pixels of the mouse):

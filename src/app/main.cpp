@@ -5,6 +5,8 @@
 #include "app/FileAssociation.h"
 #include "app/QSplash.h"
 #include "app/SlideShow.h"
+#include "audio/AudioPlayer.h"
+#include "audio/MediaConfig.h"
 #include "catalogue/InputDialog.h"
 #include "catalogue/SelectDialog.h"
 #include "catalogue/SouraDialog.h"
@@ -52,8 +54,10 @@ int main(int argc, char **argv)
     TSelectDlg selectDlg(&mainWindow);
     SplashStep(QStringLiteral("Loading Input Dialog.."));
     TInputDlg inputDlg(&mainWindow);
-    // The audio configuration dialog (TMMConfigDlg) is created here once it exists.
+    // The audio configuration dialog adds no splash step.
+    TMMConfigDlg mmConfigDlg(&mainWindow);
     mainWindow.SetDialogs(&souraOpenDlg, &selectDlg, &inputDlg);
+    TAudioPlayer audioPlayer(mainWindow, mmConfigDlg, &souraOpenDlg);
 
     SplashStep(QStringLiteral("Complete."));
     splash->close();

@@ -1,0 +1,109 @@
+#pragma once
+// TAudioPlayer: the recitation on the main window. It owns the Qt media graph
+// and the playback state machine (MediaPlayback.h), and puts the media panel
+// (Play, Stop and Mute buttons) that slides up from the hot strip at the bottom
+// of the screen, the time text, the state icon and the seek bar on the window.
+// It answers the window's Play, Config and Mute requests, the media keys, and
+// follows the viewer: a sura opened prepares its recording, a page drawn shows
+// its start time, the ticks turn the pages.
+//
+// Lifecycle: made by the process entry after the dialogs, lives as long as the
+// main window; its controls are children of the window.
+//
+// Errors: every operation runs inside the window's RunCommand, so a failure of
+// the audio engine shows its message in an error box and stops there.
+
+#include "audio/MediaPlayback.h"
+
+#include <QObject>
+#include <QPixmap>
+
+#include <memory>
+
+class QLabel;
+class QTimer;
+class QWidget;
+
+namespace lumora {
+
+class TMMConfigDlg;
+class TMediaTrackBarCtrl;
+class TQtMediaGraph;
+class TSlideFrm;
+class TSouraOpenDlg;
+
+class TAudioPlayer : public QObject, public TPlaybackHost {
+    Q_OBJECT
+public:
+    TAudioPlayer(TSlideFrm &window, TMMConfigDlg &config, TSouraOpenDlg *souraOpen);
+    ~TAudioPlayer() override;
+
+    TMediaPlayback &Playback() { return *m_playback; }
+    TMediaGraph &Graph();
+    bool PanelShown() const { return m_panelShown; }
+
+    // Commands, each inside the window's RunCommand.
+    void PlayCommand();
+    void StopCommand();
+    void MuteCommand();
+    void ConfigCommand();
+    void SlideMediaPanel(bool shown);
+
+    // The picture of a button image (base + 0 normal, + 1 hover, + 2 inactive)
+    // and of a state icon (0 playing, 1 paused, 3 stopped).
+    static QPixmap ButtonPicture(int image);
+    static QPixmap StatePicture(int icon);
+
+    // TPlaybackHost
+    QString MediaFolder() const override;
+    QString FileOfSura(int sura) override;
+    bool PageView() const override;
+    int PageIndex() const override;
+    std::vector<int> PageWeights() const override;
+    void ShowNextPage() override;
+    void RunConfig() override;
+    bool ChooseSura(int &sura) override;
+    void SetCurrentSura(int sura) override;
+    int CurrentSura() const override;
+    void SlidePanel(bool shown) override { SlideMediaPanel(shown); }
+    void LayoutPanel() override;
+    void ShowTimeText() override;
+    void ShowPosition(int64_t c, int64_t s) override;
+    void Delay(int ms) override;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    class Button;
+
+    void createControls();
+    void connectWindow();
+    bool run(const QString &what, const std::function<void()> &body);
+    void refreshButtons();
+    void placePanel();
+    int panelTopInView() const;
+    void timeLabelClicked();
+    void buttonHover(Button *button, bool entered);
+
+    TSlideFrm &m_window;
+    TMMConfigDlg &m_config;
+    TSouraOpenDlg *m_souraOpen;
+    std::unique_ptr<TQtMediaGraph> m_graph;
+    std::unique_ptr<TMediaPlayback> m_playback;
+
+    QWidget *m_panel = nullptr;
+    Button *m_playBtn = nullptr;
+    Button *m_stopBtn = nullptr;
+    Button *m_muteBtn = nullptr;
+    QWidget *m_hotStrip = nullptr;
+    QLabel *m_timeLabel = nullptr;
+    QLabel *m_hint = nullptr;
+    TMediaTrackBarCtrl *m_trackBar = nullptr;
+    QTimer *m_timerPlayer = nullptr;
+    bool m_panelShown = false;
+    bool m_hotStripHover = false;
+    int m_timeTextWidth = 0;
+};
+
+} // namespace lumora

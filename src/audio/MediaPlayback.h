@@ -1,0 +1,148 @@
+#pragma once
+// TMediaPlayback: the recitation of the open sura, as a state machine over a
+// media graph (MediaGraph.h), apart from any widget. It loads the sura's file,
+// plays, pauses, resumes, stops, seeks and mutes; on each position tick it
+// updates the time text and turns at most one page once the recording has
+// passed the start of the next page (PageTimes.h).
+//
+// States (PlayState): 0 playing, 1 paused, 2 stopped (a file is loaded, or
+// nothing was loaded yet; the state at start), 3 no file for the sura.
+//   any      prepare, file found  → 2      any      prepare, no file → 3
+//   0, 1, 2  stop, end of stream  → 2      3        stop             → 3
+//   0        play                 → 1      1        play, seek end   → 0
+//   2        play                 → 0 (from the shown page's start)
+//   0, 1, 2  seek pressed         → 1      3        play             → 3
+//
+// What it needs of the window around it (the viewer's page, the dialogs, the
+// panel) comes through TPlaybackHost. The 1000 ms position timer is its own
+// and runs while the tick is attached (detached during a seek).
+//
+// Errors: graph calls throw lumora::Error with the engine's message; the
+// operation stops where it failed and the error goes on to the caller. A file
+// that cannot be rendered leaves the state at 3 (nothing playable).
+
+#include "audio/MediaGraph.h"
+
+#include <QByteArray>
+#include <QObject>
+#include <QString>
+#include <QTimer>
+
+#include <cstdint>
+#include <vector>
+
+namespace lumora {
+
+// Images of the panel's buttons: each base shows base + 0 normally, + 1 under
+// the mouse, + 2 inactive.
+enum MediaButtonImage : int {
+    PlayImage = 3011,
+    StopImage = 3014,
+    PauseImage = 3017,
+    SoundOnImage = 3020,
+    MutedImage = 3023,
+};
+
+enum PlayStates : uint8_t { Playing = 0, Paused = 1, Stopped = 2, NoFile = 3 };
+
+class TPlaybackHost {
+public:
+    virtual ~TPlaybackHost() = default;
+    virtual QString MediaFolder() const = 0;
+    // The full path of the file of the sura in the media folder, or empty.
+    virtual QString FileOfSura(int sura) = 0;
+    virtual bool PageView() const = 0;
+    virtual int PageIndex() const = 0;
+    // The TextWeight of each page of the open sura; empty without one.
+    virtual std::vector<int> PageWeights() const = 0;
+    virtual void ShowNextPage() = 0;
+    // The configuration command (with the media folder still empty).
+    virtual void RunConfig() = 0;
+    // The Open Sura dialog, offering `sura`; false when cancelled.
+    virtual bool ChooseSura(int &sura) = 0;
+    // The sura chosen on the start screen becomes the current one.
+    virtual void SetCurrentSura(int sura) = 0;
+    virtual int CurrentSura() const = 0;
+    virtual void SlidePanel(bool shown) = 0;
+    // Places the time text, the state icon and the seek bar again.
+    virtual void LayoutPanel() = 0;
+    // The time text changed (TMediaPlayback::TimeText).
+    virtual void ShowTimeText() = 0;
+    // The seek bar's gauge at position c of s milliseconds.
+    virtual void ShowPosition(int64_t c, int64_t s) = 0;
+    // Waits while the interface stays alive.
+    virtual void Delay(int ms) = 0;
+};
+
+class TMediaPlayback : public QObject {
+    Q_OBJECT
+public:
+    static constexpr int TickInterval = 1000;
+
+    // Neither is owned; both must outlive this object.
+    TMediaPlayback(TMediaGraph &graph, TPlaybackHost &host, QObject *parent = nullptr);
+
+    uint8_t PlayState() const { return m_playState; }
+    const QString &AudioFileName() const { return m_audioFileName; }
+    int64_t Duration() const { return m_duration; }
+    const std::vector<int32_t> &PageStartTimes() const { return m_pageStartTimes; }
+    bool HasPageTimes() const { return !m_pageStartTimes.empty(); }
+    bool Seeking() const { return m_seeking; }
+    int SavedVolume() const { return m_savedVolume; }
+    // The time text (code page 1256) and the text whose width sizes it.
+    const QByteArray &TimeText() const { return m_timeText; }
+    QByteArray TimeTextPattern() const;
+    // The images the buttons show and the state of the menu items.
+    int PlayButtonImage() const { return m_playImage; }
+    bool StopButtonInactive() const { return m_stopInactive; }
+    int MuteButtonImage() const { return m_muteImage; }
+    bool PlayItemEnabled() const { return m_playItemEnabled; }
+    bool StopItemEnabled() const { return m_stopItemEnabled; }
+    bool TickAttached() const { return m_tickTimer.isActive(); }
+
+    void PrepareSuraAudio(int sura);
+    void StopPlayback();
+    void PlayCommand();
+    void ToggleMute();
+    // Seeks to t milliseconds (pauses the graph; the caller resumes).
+    void SeekTo(int64_t t);
+    // One position tick (the timer calls it every second); only while playing.
+    void PositionTick();
+    // After a page was drawn: the time of the shown page while not playing.
+    void ShowPageTime();
+    // The end of the stream.
+    void EndOfStream();
+    // The page start times again, for the book now open (a sura was opened
+    // after its audio was prepared).
+    void ComputePageTimes();
+
+    // The seek bar: pressed at position ms, dragged to ms, released at x of
+    // width pixels of the track.
+    void SeekPressed(int64_t ms);
+    void SeekDragged(int64_t ms);
+    void SeekReleased(int x, int width);
+
+private:
+    void pause();
+    void resume();
+    void setTimeText(const QByteArray &text);
+
+    TMediaGraph &m_graph;
+    TPlaybackHost &m_host;
+    QTimer m_tickTimer;
+    uint8_t m_playState = Stopped;
+    QString m_audioFileName;
+    int64_t m_duration = 0;
+    std::vector<int32_t> m_pageStartTimes;
+    bool m_seeking = false;
+    bool m_firstTickSeen = false;
+    int m_savedVolume = 10000;
+    QByteArray m_timeText;
+    int m_playImage = PlayImage;
+    bool m_stopInactive = true;
+    int m_muteImage = SoundOnImage;
+    bool m_playItemEnabled = true;
+    bool m_stopItemEnabled = false;
+};
+
+} // namespace lumora
