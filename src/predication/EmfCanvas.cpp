@@ -3,6 +3,7 @@
 #include "foundation/Error.h"
 
 #include <QFile>
+#include <QSizeF>
 
 #include <libEMF/emf.h>
 
@@ -42,6 +43,30 @@ private:
     HGDIOBJ m_previous;
 };
 
+// Size of a device pixel of the metafile's reference device (the screen
+// libEMF describes), in 0.01 mm, across and down. The picture frame is given
+// in these units, so that players map one drawing unit to one reference pixel.
+QSizeF ReferencePixelSize()
+{
+    static const QSizeF size = [] {
+        QSizeF measured(2540.0 / 96, 2540.0 / 96);
+        std::FILE *scratch = std::tmpfile();
+        if (!scratch)
+            return measured;
+        if (HDC probe = CreateEnhMetaFileWithFILEW(0, scratch, nullptr, nullptr)) {
+            const int width = GetDeviceCaps(probe, HORZRES);
+            const int height = GetDeviceCaps(probe, VERTRES);
+            if (width > 0 && height > 0)
+                measured = QSizeF(GetDeviceCaps(probe, HORZSIZE) * 100.0 / width, GetDeviceCaps(probe, VERTSIZE) * 100.0 / height);
+            if (HENHMETAFILE metafile = CloseEnhMetaFileWithFILE(probe))
+                DeleteEnhMetaFile(metafile);
+        }
+        std::fclose(scratch);
+        return measured;
+    }();
+    return size;
+}
+
 } // namespace
 
 TEmfCanvas::TEmfCanvas(QString fileName) : m_fileName(std::move(fileName)) {}
@@ -71,8 +96,9 @@ void TEmfCanvas::Begin(QSize size, QColor background)
     m_file = std::fopen(QFile::encodeName(m_fileName).constData(), "wb");
     if (!m_file)
         throw Error(QStringLiteral("%1: cannot create the metafile").arg(m_fileName));
-    // The frame in 0.01 mm, at 96 pixels per inch.
-    RECT frame{0, 0, LONG(size.width() * 2540 / 96), LONG(size.height() * 2540 / 96)};
+    // The frame in 0.01 mm of the reference device.
+    const QSizeF pixel = ReferencePixelSize();
+    RECT frame{0, 0, LONG(qRound(size.width() * pixel.width())), LONG(qRound(size.height() * pixel.height()))};
     static const QString description = QStringLiteral("Marvotell") + QChar(0) + QStringLiteral("Lumora Paths") + QChar(0) + QChar(0);
     HDC dc = CreateEnhMetaFileWithFILEW(0, m_file, &frame, Wide(description));
     if (!dc) {

@@ -20,7 +20,6 @@
 
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QJsonObject>
 
 #include <cstdio>
 
@@ -105,32 +104,33 @@ void OpenGraph(const QCommandLineParser &parser, GraphSession &session)
     session.render.RenderGraph(session.node);
 }
 
-QJsonObject LayoutJson(const TPathsRender &render)
+// A JSON string literal of the text.
+QByteArray JsonString(const QString &text)
 {
-    QJsonArray boxes;
+    const QByteArray array = QJsonDocument(QJsonArray{text}).toJson(QJsonDocument::Compact);
+    return array.mid(1, array.size() - 2);
+}
+
+// The layout as JSON with its keys in a fixed order (QJsonObject would sort them).
+QByteArray LayoutJson(const TPathsRender &render)
+{
+    QByteArrayList boxes;
     for (const TNodeData &record : render.NodeLocations.Records()) {
-        boxes.append(QJsonObject{
-            {QStringLiteral("left"), record.Left},
-            {QStringLiteral("top"), record.Top},
-            {QStringLiteral("right"), record.Right},
-            {QStringLiteral("bottom"), record.Bottom},
-            {QStringLiteral("name"), AnsiToWide(ParseNodeText(record.Node->Text).Name)},
-            {QStringLiteral("identifier"), AnsiToWide(record.Identifier)},
-            {QStringLiteral("depth"), record.Node->Level()},
-            {QStringLiteral("kind"), layout_word::Kind(record.Node->Data)},
-        });
+        boxes << "{\"left\":" + QByteArray::number(record.Left) + ",\"top\":" + QByteArray::number(record.Top) +
+                     ",\"right\":" + QByteArray::number(record.Right) + ",\"bottom\":" + QByteArray::number(record.Bottom) +
+                     ",\"name\":" + JsonString(AnsiToWide(ParseNodeText(record.Node->Text).Name)) +
+                     ",\"identifier\":" + JsonString(AnsiToWide(record.Identifier)) +
+                     ",\"depth\":" + QByteArray::number(record.Node->Level()) +
+                     ",\"kind\":" + QByteArray::number(layout_word::Kind(record.Node->Data)) + "}";
     }
-    QJsonArray labels;
+    QByteArrayList labels;
     for (const TCountLabel &label : render.CountLabels) {
-        labels.append(QJsonObject{{QStringLiteral("text"), label.Text}, {QStringLiteral("x"), label.X}, {QStringLiteral("y"), label.Y}});
+        labels << "{\"text\":" + JsonString(label.Text) + ",\"x\":" + QByteArray::number(label.X) +
+                      ",\"y\":" + QByteArray::number(label.Y) + "}";
     }
-    return QJsonObject{
-        {QStringLiteral("width"), render.OutputWidth},
-        {QStringLiteral("height"), render.OutputHeight},
-        {QStringLiteral("contentHeight"), render.ContentHeight()},
-        {QStringLiteral("boxes"), boxes},
-        {QStringLiteral("countLabels"), labels},
-    };
+    return "{\"width\":" + QByteArray::number(render.OutputWidth) + ",\"height\":" +
+           QByteArray::number(render.OutputHeight) + ",\"contentHeight\":" + QByteArray::number(render.ContentHeight()) +
+           ",\"boxes\":[" + boxes.join(',') + "],\"countLabels\":[" + labels.join(',') + "]}";
 }
 
 int graph(const QStringList &arguments)
@@ -151,7 +151,7 @@ int graph(const QStringList &arguments)
     if (action == QLatin1String("layout")) {
         GraphSession session;
         OpenGraph(parser, session);
-        std::fputs(QJsonDocument(LayoutJson(session.render)).toJson(QJsonDocument::Compact).constData(), stdout);
+        std::fputs(LayoutJson(session.render).constData(), stdout);
         std::fputs("\n", stdout);
         return 0;
     }
