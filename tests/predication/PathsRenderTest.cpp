@@ -297,5 +297,32 @@ TEST(PathsRender, TheBitmapHoldsThePictureAndItsContentCut)
     EXPECT_EQ(render.RenderGraph(nullptr), QRect());
 }
 
+TEST(PathsRender, EachRenderingSizesTheBitmapAndACopyKeepsItsPicture)
+{
+    TPathTree tree;
+    ReadGraphFile(Cp1256("1. a wide root name: ق-1\r\n\t1. left child\r\n\t\t1. x\r\n\t2. right child\r\n"),
+                  QStringLiteral("t.qpd"), tree);
+    TPathsRender render;
+    render.RenderGraph(tree.FirstRoot());
+    const QImage wide = render.Bitmap().copy();
+    const QImage shared = render.Bitmap();
+
+    render.NodeLocations.Clear();
+    const QRect small = render.RenderGraph(tree.NodeAt({1}));
+    ASSERT_LT(small.width(), wide.width());
+    EXPECT_EQ(render.Bitmap().size(), small.size());
+    EXPECT_EQ(render.Bitmap().bytesPerLine(), small.width() * 4);
+    // The leaf's box outline is drawn where its record says.
+    const TNodeData &leaf = render.NodeLocations.At(0);
+    EXPECT_EQ(render.Bitmap().pixelColor(leaf.Left, leaf.Top), render.Colours.WindowText);
+    EXPECT_EQ(render.Bitmap().pixelColor(leaf.Left + 1, leaf.Top + 1), QColor(255, 238, 221));
+
+    // The deep copy still holds the first picture, pixel for pixel.
+    render.NodeLocations.Clear();
+    render.RenderGraph(tree.FirstRoot());
+    EXPECT_EQ(render.Bitmap(), wide);
+    EXPECT_EQ(shared.size(), wide.size());
+}
+
 } // namespace
 } // namespace lumora
