@@ -10,6 +10,7 @@ packages=(
   qt6-multimedia-dev gstreamer1.0-plugins-base gstreamer1.0-plugins-good
   libzip-dev libxml2-dev libicu-dev libpng-dev libharfbuzz-dev libdtl-dev
   libgtest-dev libbenchmark-dev
+  libemf-dev qt6-svg-dev fonts-noto-core
   fonts-dejavu-core fonts-hosny-amiri
   "$@"
 )
