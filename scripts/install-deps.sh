@@ -10,6 +10,7 @@ packages=(
   libzip-dev libxml2-dev libicu-dev libpng-dev libharfbuzz-dev
   libgtest-dev libbenchmark-dev
   fonts-dejavu-core fonts-hosny-amiri
+  libqt6sql6-sqlite libqt6sql6-psql postgresql
   "$@"
 )
 

@@ -5,6 +5,9 @@
 #include "app/FileAssociation.h"
 #include "app/QSplash.h"
 #include "app/SlideShow.h"
+#include "bookmarks/BookmarkFrm.h"
+#include "bookmarks/BookmarkLink.h"
+#include "bookmarks/StoreLocation.h"
 #include "catalogue/InputDialog.h"
 #include "catalogue/SelectDialog.h"
 #include "catalogue/SouraDialog.h"
@@ -43,6 +46,8 @@ int main(int argc, char **argv)
 
     // The desktop learns that ".vlm" files are ours; a failure changes nothing else.
     RegisterFileAssociation(ViewerFileAssociation());
+    // The settings record where the comments are kept.
+    RegisterCommentStore();
     TSlideFrm mainWindow;
     SplashStep(QStringLiteral("Loading Sura Loader.."));
     TSouraOpenDlg souraOpenDlg(&mainWindow);
@@ -54,6 +59,9 @@ int main(int argc, char **argv)
     TInputDlg inputDlg(&mainWindow);
     // The audio configuration dialog (TMMConfigDlg) is created here once it exists.
     mainWindow.SetDialogs(&souraOpenDlg, &selectDlg, &inputDlg);
+    // The comments window, before the first Alt+click or Comments command.
+    TBookmarkFrm bookmarkFrm(&mainWindow);
+    ConnectBookmarks(mainWindow, bookmarkFrm);
 
     SplashStep(QStringLiteral("Complete."));
     splash->close();
