@@ -7,6 +7,7 @@
 #
 #   foundation  lumora_foundation  Qt Core, ICU: what every layer uses
 #   model       lumora_model       Qt Core, libzip, libxml2: formats, tables, settings, logic
+#   store       lumora_store       Qt Sql: the comment store's statements (no drawing)
 #   render      lumora_render      Qt Gui: drawing, the page path shared by viewer and tool
 #   ui          lumora_ui          Qt Widgets: windows, dialogs, controls
 #   compose     lumora_compose     the sample-data builder (render and HarfBuzz)
@@ -15,6 +16,7 @@
 set(LUMORA_LAYER_TARGETS
   foundation=lumora_foundation
   model=lumora_model
+  store=lumora_store
   render=lumora_render
   ui=lumora_ui
   compose=lumora_compose
@@ -24,9 +26,10 @@ set(LUMORA_LAYER_TARGETS
 set(LUMORA_LAYER_USES_foundation foundation)
 set(LUMORA_LAYER_USES_model foundation model)
 set(LUMORA_LAYER_USES_render foundation model render)
-set(LUMORA_LAYER_USES_ui foundation model render ui)
+set(LUMORA_LAYER_USES_store foundation model store)
+set(LUMORA_LAYER_USES_ui foundation model store render ui)
 set(LUMORA_LAYER_USES_compose foundation model render compose)
-set(LUMORA_LAYER_USES_cli foundation model render compose cli)
+set(LUMORA_LAYER_USES_cli foundation model store render compose cli)
 
 # Writes the manifest of every layer's files and adds the target layer_check,
 # part of every build, that fails when an include runs up a layer.

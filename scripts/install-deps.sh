@@ -12,6 +12,7 @@ packages=(
   libgtest-dev libbenchmark-dev
   libemf-dev qt6-svg-dev fonts-noto-core
   fonts-dejavu-core fonts-hosny-amiri
+  libqt6sql6-sqlite libqt6sql6-psql postgresql
   "$@"
 )
 

@@ -4,4 +4,5 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 scripts/build.sh "$@"
-ctest --test-dir "${BUILD_DIR:-build}" --output-on-failure -j "$(nproc)"
+# The comment store's tests also run against a PostgreSQL server of their own.
+scripts/test-postgres.sh ctest --test-dir "${BUILD_DIR:-build}" --output-on-failure -j "$(nproc)"

@@ -147,6 +147,7 @@ void TViewer::openSura(int way, int sura, int restorePageIndex)
     try {
         m_session.OpenWay(way);
         m_session.View.OpenSura(sura, way, restorePageIndex, &m_progress);
+        m_session.View.Sura.Book->CommentedRefs = m_commentedRefs;
     } catch (...) {
         // The sura shown stays, and with it the archive it came from.
         if (previousWay != 0 && previousWay != way) {
@@ -371,6 +372,14 @@ void TViewer::GoToBookmark(uint32_t locationKey, uint32_t wordKey)
     book.HighlightRef = locationKey;
     book.HighlightWordId = wordKey;
     ShowVerse(target->Verse, false);
+}
+
+void TViewer::SetCommentedWords(std::unordered_set<uint32_t> refs)
+{
+    m_commentedRefs = std::move(refs);
+    if (TBook *book = m_session.View.Sura.Book.get())
+        book->CommentedRefs = m_commentedRefs;
+    redrawShownPage();
 }
 
 // --- Themes, display options, language --------------------------------------

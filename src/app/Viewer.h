@@ -32,6 +32,7 @@
 
 #include <array>
 #include <cstdint>
+#include <unordered_set>
 
 namespace lumora {
 
@@ -119,6 +120,9 @@ public:
     // Hizb 1..60 (another number counts as 1), opening its sura when needed.
     void GoToHizb(int hizb);
     void GoToBookmark(uint32_t locationKey, uint32_t wordKey);
+    // The location keys of the words that carry comments: marked on every
+    // page like a bookmark; the page shown is drawn again.
+    void SetCommentedWords(std::unordered_set<uint32_t> refs);
 
     void SelectTheme(int index);
     void SetOption(int tag, bool on);
@@ -194,6 +198,7 @@ private:
     uint8_t m_navigationMode = 2;
     TMediaData m_media;
     TRecentList m_recent;
+    std::unordered_set<uint32_t> m_commentedRefs;
 };
 
 } // namespace lumora

@@ -7,6 +7,9 @@
 #include "app/SlideShow.h"
 #include "audio/AudioPlayer.h"
 #include "audio/MediaConfig.h"
+#include "bookmarks/BookmarkFrm.h"
+#include "bookmarks/BookmarkLink.h"
+#include "bookmarks/StoreLocation.h"
 #include "catalogue/InputDialog.h"
 #include "catalogue/SelectDialog.h"
 #include "catalogue/SouraDialog.h"
@@ -45,6 +48,8 @@ int main(int argc, char **argv)
 
     // The desktop learns that ".vlm" files are ours; a failure changes nothing else.
     RegisterFileAssociation(ViewerFileAssociation());
+    // The settings record where the comments are kept.
+    RegisterCommentStore();
     TSlideFrm mainWindow;
     SplashStep(QStringLiteral("Loading Sura Loader.."));
     TSouraOpenDlg souraOpenDlg(&mainWindow);
@@ -58,6 +63,9 @@ int main(int argc, char **argv)
     TMMConfigDlg mmConfigDlg(&mainWindow);
     mainWindow.SetDialogs(&souraOpenDlg, &selectDlg, &inputDlg);
     TAudioPlayer audioPlayer(mainWindow, mmConfigDlg, &souraOpenDlg);
+    // The comments window, before the first Alt+click or Comments command.
+    TBookmarkFrm bookmarkFrm(&mainWindow);
+    ConnectBookmarks(mainWindow, bookmarkFrm);
 
     SplashStep(QStringLiteral("Complete."));
     splash->close();

@@ -28,6 +28,7 @@
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 class QPaintDevice;
@@ -97,6 +98,7 @@ public:
     std::array<TColor, PaletteSize> Palette{}; // entry of colour index i at i - PaletteFirstIndex
     uint32_t HighlightRef = 0;            // keys of the words to mark; 0 none
     uint32_t HighlightWordId = 0;
+    std::unordered_set<uint32_t> CommentedRefs; // location keys of the words that carry comments, marked too
     TLayoutParams *Layout;                // not owned
     uint8_t Way = 0;                      // from the page file
     uint8_t Recitation = 0;

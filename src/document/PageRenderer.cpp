@@ -339,14 +339,16 @@ void PageDrawing::DrawMarginGuides()
 }
 
 // The verse to highlight gets each of its line spans filled; the words of the
-// bookmark get their boxes filled in a darker shade, over the span.
+// bookmark, and the words that carry comments, get their boxes filled in a
+// darker shade, over the span.
 void PageDrawing::DrawHighlights()
 {
     m_page.BookmarkRects.clear();
     const int verse = m_page.HighlightVerse;
     const uint32_t ref = m_book.HighlightRef;
     const uint32_t wordId = m_book.HighlightWordId;
-    if (verse < 0 && ref == 0 && wordId == 0)
+    const std::unordered_set<uint32_t> &commented = m_book.CommentedRefs;
+    if (verse < 0 && ref == 0 && wordId == 0 && commented.empty())
         return;
 
     const int64_t kashida = m_layout.UseKashidaShift;
@@ -369,7 +371,7 @@ void PageDrawing::DrawHighlights()
                 top = inSpan ? top : r.Y;
                 inSpan = true;
             }
-            if ((ref != 0 && r.Ref == ref) || (wordId != 0 && r.WordId == wordId))
+            if ((ref != 0 && r.Ref == ref) || (wordId != 0 && r.WordId == wordId) || commented.contains(r.Ref))
                 m_page.BookmarkRects.push_back(band(r.Y, x, x + r.Width));
         }
         if (inSpan)

@@ -456,6 +456,24 @@ TEST(Highlights, VerseSpansEachLineAndBookmarkBoxesAreDarker)
     EXPECT_EQ(fixture.page->BookmarkRects, (TRectList{{100, 70, 140, 115}}));
 }
 
+TEST(Highlights, WordsCarryingCommentsGetTheBookmarkBoxWithoutAnyBookmark)
+{
+    RenderFixture fixture(2);
+    TWordParams a = WordAt(300, 0, 40), b = WordAt(200, 0, 50), c = WordAt(100, 1, 40);
+    a.Ref = 2 << 17 | 5 << 8 | 1;
+    b.Ref = 2 << 17 | 5 << 8 | 2;
+    c.Ref = 2 << 17 | 6 << 8 | 1;
+    fixture.Add(0, "a", a);
+    fixture.Add(0, "b", b);
+    fixture.Add(1, "c", c);
+    fixture.book->CommentedRefs = {b.Ref, c.Ref, 3 << 17 | 1 << 8 | 1};
+
+    const auto fills = fixture.Draw().OfKind(DrawCall::Fill);
+    ASSERT_EQ(fills.size(), 2u);
+    EXPECT_EQ(fixture.page->BookmarkRects, (TRectList{{200, 20, 250, 65}, {100, 70, 140, 115}}));
+    EXPECT_EQ(fills[0].colour, Painted(AdjustLightness(fixture.layout.VerseHighlightColor, 20)));
+}
+
 TEST(Highlights, NothingIsFilledWithoutAVerseOrBookmark)
 {
     RenderFixture fixture;

@@ -1,0 +1,15 @@
+#pragma once
+// Ties the comments window to the main window: Alt+left click on a word opens
+// the comment editor for it, the Comments command (Ctrl+B, the menu item)
+// opens the list and Locate goes to the comment's word with its bookmark
+// highlight; the words that carry comments are marked on the pages, read
+// from the store at start and after every change.
+
+namespace lumora {
+
+class TBookmarkFrm;
+class TSlideFrm;
+
+void ConnectBookmarks(TSlideFrm &mainWindow, TBookmarkFrm &bookmarks);
+
+} // namespace lumora
