@@ -358,7 +358,6 @@ TEST_F(SlideShowFlow, InertItemsSayTheyAreNotAvailableYet)
         int language;
         const char *says;
     } cases[] = {
-        {menu().Legend1, 0, "is not available yet"},     {menu().Tuning1, 0, "is not available yet"},
         {menu().PlayAudio1, 0, "is not available yet"},  {menu().ConfigAudio1, 0, "is not available yet"},
         {menu().ISNAD1, 1, "pas encore disponible"},     {menu().Comments1, 2, "غير متاح بعد"},
     };
@@ -374,9 +373,9 @@ TEST_F(SlideShowFlow, InertItemsSayTheyAreNotAvailableYet)
     }
     // Once a window connects, the request reaches it instead.
     int shown = 0;
-    QObject::connect(window.get(), &TSlideFrm::LegendRequested, [&shown] { ++shown; });
+    QObject::connect(window.get(), &TSlideFrm::PlayRequested, [&shown] { ++shown; });
     boxes->Texts.clear();
-    menu().Legend1->trigger();
+    menu().PlayAudio1->trigger();
     EXPECT_EQ(shown, 1);
     EXPECT_TRUE(boxes->Texts.isEmpty());
 }

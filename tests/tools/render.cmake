@@ -57,7 +57,7 @@ render_test(export_unknown_extension
 # and its line box holds the point just above the baseline (Ascent - 1).
 render_test(hit_word
   ARGS hit ${data} --way 26 --sura 2 --page 2 --x 569 --y 57
-  EXPECT "^{\"record\":{.*\"X\":[0-9]+.*},\"text\":\"[^\"]+\"}")
+  EXPECT "^{\"card\":{\"number\":[0-9]+,\"page\":[0-9]+,\"rank\":[0-9]+,\"rules\":[0-9]+,\"sura\":2,\"text\":\"[^\":]+\",\"verse\":[0-9]+},\"record\":{.*\"X\":[0-9]+.*},\"text\":\"[^\"]+\"}")
 render_test(hit_gap
   ARGS hit ${data} --way 26 --sura 2 --page 2 --x 5 --y 57
   EXPECT "^null")
