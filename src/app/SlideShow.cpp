@@ -120,6 +120,7 @@ TSlideFrm::TSlideFrm(TViewerSetUp setUp, QWidget *parent) : QWidget(parent)
     m_viewer = std::make_unique<TViewer>(setUp);
     createControls();
     connectViewer();
+    createWordWindow();
 
     m_menu->CheckOptions([this](int tag) { return m_viewer->OptionChecked(tag); });
     m_menu->CheckTheme(int(m_viewer->Theme()));
@@ -296,9 +297,9 @@ void TSlideFrm::runCommand(const KeyCommand &command)
     case C::Comments:
         return request(&TSlideFrm::BookmarkListRequested, m_menu->Comments1);
     case C::Legend:
-        return request(&TSlideFrm::LegendRequested, m_menu->Legend1);
+        return legend();
     case C::Tuning:
-        return request(&TSlideFrm::PauseSignsRequested, m_menu->Tuning1);
+        return tuning();
     case C::PlayCommand:
         return request(&TSlideFrm::PlayRequested, m_menu->PlayAudio1);
     case C::ConfigAudio:

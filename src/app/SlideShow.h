@@ -38,6 +38,7 @@ class TInputDlg;
 class TScreenSaverInhibitor;
 class TSelectDlg;
 class TSouraOpenDlg;
+class THintFrm;
 class TViewerMenu;
 
 class TSlideFrm : public QWidget {
@@ -54,6 +55,8 @@ public:
     TViewerMenu &Menu() { return *m_menu; }
     // The picture shown by MainViewer (the composed screen, or none).
     const QImage &ShownScreen() const { return m_shown; }
+    // The word window, made with the main window (SlideShowReference.cpp).
+    THintFrm &WordWindow() { return *m_hintFrm; }
 
     // Carries out a command of a key or a menu item inside RunCommand.
     void Run(const KeyCommand &command);
@@ -73,8 +76,6 @@ signals:
     void PlayRequested();
     void AudioConfigRequested();
     void MuteRequested();
-    void LegendRequested();
-    void PauseSignsRequested();
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
@@ -103,6 +104,12 @@ private:
     void about();
     void escape();
     void readingPredication();
+    // The reference windows (SlideShowReference.cpp): the word window made
+    // and tied to the viewer, the legend and the pause signs shown.
+    void createWordWindow();
+    void showWordWindow(const THit &hit, Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers);
+    void legend();
+    void tuning();
     // Emits the request, or says that the command is not available yet.
     void request(void (TSlideFrm::*signal)(), QAction *item);
     void showCentredMenu();
@@ -123,6 +130,7 @@ private:
     TCornerPads *m_pads = nullptr;
     std::unique_ptr<BarAdapter> m_bar;
     TScreenSaverInhibitor *m_inhibitor = nullptr;
+    THintFrm *m_hintFrm = nullptr;
 
     TSouraOpenDlg *m_souraOpen = nullptr;
     TSelectDlg *m_select = nullptr;

@@ -93,6 +93,23 @@ void TViewer::start(const TViewerSetUp &setUp)
     m_session.View.Sura.PageIndex = position.page - 1;
     m_lastHizb = 1;
     updateHijriDate();
+    loadIdioms([this](const QString &message) { m_startupProblems.append(message); });
+}
+
+void TViewer::loadIdioms(const std::function<void(const QString &)> &report)
+{
+    const int way = m_session.OpenWay();
+    if (way == m_idiomsWay)
+        return;
+    m_idioms.reset();
+    m_idiomsWay = way;
+    if (way == 0)
+        return;
+    try {
+        m_idioms = TIdiomsDocument::Load(m_session.Archive);
+    } catch (const Error &error) {
+        report(QStringLiteral("Reading the idioms glossary failed:\n%1").arg(error.message()));
+    }
 }
 
 QStringList TViewer::TakeStartupProblems()
@@ -159,6 +176,7 @@ void TViewer::openSura(int way, int sura, int restorePageIndex)
         }
         throw;
     }
+    loadIdioms([this](const QString &message) { emit Message(message); });
 }
 
 void TViewer::drawShownPage()

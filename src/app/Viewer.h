@@ -22,6 +22,7 @@
 #include "catalogue/ReadingSelection.h"
 #include "document/HitTest.h"
 #include "foundation/Progress.h"
+#include "reference/Idioms.h"
 #include "render/PageSession.h"
 
 #include <QByteArray>
@@ -32,6 +33,8 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <unordered_set>
 
 namespace lumora {
@@ -92,6 +95,9 @@ public:
     TProgressControl &Progress() { return m_progress; }
     // Whether the data folder holds the archive of the way.
     bool WayInstalled(int way) const { return m_session.WayInstalled(way); }
+    // The idioms glossary of the open way's archive, loaded at the start and
+    // whenever the way changes; null when the archive or its glossary is missing.
+    const TIdiomsDocument *Idioms() const { return m_idioms.get(); }
 
     // --- Commands --------------------------------------------------------
     // Opens sura `sura` in the chosen selection (after the Open Sura dialog):
@@ -176,6 +182,9 @@ private:
     void redrawShownPage();
     void addRecentPosition(int sura, int pageIndex, int *follow = nullptr);
     void updateHijriDate();
+    // Loads the glossary of the open way when it is not the one loaded; a
+    // failure is reported through `report` and leaves no glossary.
+    void loadIdioms(const std::function<void(const QString &)> &report);
 
     TPageSession m_session;
     TProgressControl m_progress;
@@ -199,6 +208,8 @@ private:
     TMediaData m_media;
     TRecentList m_recent;
     std::unordered_set<uint32_t> m_commentedRefs;
+    std::unique_ptr<TIdiomsDocument> m_idioms;
+    int m_idiomsWay = 0; // way whose glossary is loaded
 };
 
 } // namespace lumora

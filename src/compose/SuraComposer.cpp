@@ -144,7 +144,8 @@ struct TSuraComposer::Placed {
 TSuraComposer::TSuraComposer(const TPageGeometry &geometry, const TWayIdentity &identity, TWordShaper &shaper,
                              TWordKeys &keys, const std::vector<QString> &basmala, const TMushafSource &source)
     : m_geometry(geometry), m_identity(identity), m_shaper(shaper), m_keys(keys), m_basmala(basmala), m_source(source),
-      m_markerFont(CanvasFont(QString::fromLatin1(ComposedFontName), MarkerSize(geometry.FontSize)))
+      m_markerFont(CanvasFont(QString::fromLatin1(ComposedFontName), MarkerSize(geometry.FontSize))),
+      m_occurrences(source)
 {
 }
 
@@ -294,6 +295,8 @@ TPageFileWord TSuraComposer::wordEntry(const Placed &placed, int sura) const
         record.Ref = MakeVerseKey(uint32_t(sura), uint32_t(entry.verse), uint32_t(entry.position));
         record.WordId = m_keys.KeyOf(shaped.Text, shaped.Signs);
         record.PauseCode = shaped.PauseCode;
+        record.RuleBits = RuleBitsOf(entry.text);
+        record.Info = m_occurrences.InfoOf(entry.text);
         record.Width = shaped.Width;
         record.Height = m_geometry.LineAbove + m_geometry.LineBelow;
         record.Y = baseline - m_geometry.Ascent;

@@ -22,6 +22,7 @@
 
 #include "compose/MushafSource.h"
 #include "compose/PageGeometry.h"
+#include "compose/WordInfo.h"
 #include "document/PageFileWriter.h"
 
 #include <QFont>
@@ -111,6 +112,7 @@ private:
     std::vector<QString> m_basmala;
     const TMushafSource &m_source;
     QFont m_markerFont; // verse numbers, for their widths
+    TWordOccurrences m_occurrences; // of each word in the way's source
 };
 
 // The verse number as the page font's verse digits (most significant first).

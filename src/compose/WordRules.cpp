@@ -59,4 +59,20 @@ int RuleColorIndex(const QString &word)
     return PlainTextColorIndex;
 }
 
+bool WordShowsRule(const QString &word, int colorIndex)
+{
+    switch (colorIndex) {
+    case ProstrationColorIndex:
+        return word.contains(QChar(Sajdah));
+    case ProlongationColorIndex:
+        return word.contains(QChar(Maddah));
+    case ConnectedPronounColorIndex:
+        return hasConnectedPronoun(word);
+    case NasalisationColorIndex:
+        return hasNasalisedDoubling(word);
+    default:
+        return false;
+    }
+}
+
 } // namespace lumora

@@ -28,4 +28,8 @@ constexpr int NasalisationColorIndex = 2; // from rule colour 21
 
 int RuleColorIndex(const QString &word);
 
+// Whether the rule of that colour index (one of the four above) applies to the
+// word, whichever rule gives it its colour.
+bool WordShowsRule(const QString &word, int colorIndex);
+
 } // namespace lumora

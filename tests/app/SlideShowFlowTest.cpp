@@ -13,6 +13,10 @@
 #include "catalogue/SouraDialog.h"
 #include "controls/HintWindowTime.h"
 #include "document/DrawingColor.h"
+#include "foundation/CodePage.h"
+#include "reference/QHelpMsg.h"
+#include "reference/QLegend.h"
+#include "reference/QSigns.h"
 
 #include <QAction>
 #include <QApplication>
@@ -298,6 +302,62 @@ TEST_F(SlideShowFlow, AClickOnThePageLandsOnTheWordUnderIt)
     EXPECT_EQ(clicked[0][0].value<THit>().Record->WordId, word.WordId);
 }
 
+TEST_F(SlideShowFlow, TheWordWindowComesWithThePinsClick)
+{
+    Start();
+    Open(1);
+    const WordOnScreen word = firstVerseWord(viewer().View());
+    THintFrm &wordWindow = window->WordWindow();
+    const struct {
+        bool unpin;
+        Qt::KeyboardModifiers modifiers;
+        bool shows;
+    } cases[] = {
+        {false, Qt::NoModifier, true},
+        {false, Qt::ControlModifier, false},
+        {false, Qt::AltModifier, false},
+        {true, Qt::NoModifier, false},
+        {true, Qt::ControlModifier, true},
+    };
+    for (const auto &c : cases) {
+        if ((wordWindow.Pin() == TPinState::Unpinned) != c.unpin)
+            wordWindow.TogglePin();
+        wordWindow.hide();
+        QTest::mouseClick(window.get(), Qt::LeftButton, c.modifiers, word.At.toPoint());
+        EXPECT_EQ(wordWindow.isVisible(), c.shows) << c.unpin << " " << c.modifiers.toInt();
+    }
+    if (wordWindow.isVisible())
+        EXPECT_EQ(wordWindow.Value(0)->text(), QStringLiteral("1")); // the sura
+}
+
+TEST_F(SlideShowFlow, LegendAndSignsOpenInTheThemesColours)
+{
+    Start();
+    Open(1);
+    viewer().SelectTheme(1);
+    const TPageView &view = viewer().View();
+    QColor swatch;
+    QTimer::singleShot(50, [&swatch] {
+        if (auto *legend = qobject_cast<TQLegendDlg *>(QApplication::activeModalWidget())) {
+            swatch = legend->SwatchColor(1);
+            legend->close();
+        }
+    });
+    menu().Legend1->trigger();
+    EXPECT_EQ(swatch, ToQColor(view.Layout().RuleColors[9], view.Resolver));
+
+    QString text;
+    QTimer::singleShot(50, [&text] {
+        if (auto *signs = qobject_cast<TQSignsDlg *>(QApplication::activeModalWidget())) {
+            text = signs->DefLabel()->text();
+            signs->close();
+        }
+    });
+    menu().Tuning1->trigger();
+    EXPECT_EQ(text, AnsiToWide(SignsDefaultText()));
+    EXPECT_EQ(window->WordWindow().palette().color(QPalette::Window), ToQColor(view.Layout().PageColor, view.Resolver));
+}
+
 TEST_F(SlideShowFlow, TheMenuKeyOpensTheMenuOnTheStartScreenToo)
 {
     Start();
@@ -358,7 +418,6 @@ TEST_F(SlideShowFlow, InertItemsSayTheyAreNotAvailableYet)
         int language;
         const char *says;
     } cases[] = {
-        {menu().Legend1, 0, "is not available yet"},     {menu().Tuning1, 0, "is not available yet"},
         {menu().PlayAudio1, 0, "is not available yet"},  {menu().ConfigAudio1, 0, "is not available yet"},
         {menu().ISNAD1, 1, "pas encore disponible"},     {menu().Comments1, 2, "غير متاح بعد"},
     };
@@ -374,9 +433,9 @@ TEST_F(SlideShowFlow, InertItemsSayTheyAreNotAvailableYet)
     }
     // Once a window connects, the request reaches it instead.
     int shown = 0;
-    QObject::connect(window.get(), &TSlideFrm::LegendRequested, [&shown] { ++shown; });
+    QObject::connect(window.get(), &TSlideFrm::PlayRequested, [&shown] { ++shown; });
     boxes->Texts.clear();
-    menu().Legend1->trigger();
+    menu().PlayAudio1->trigger();
     EXPECT_EQ(shown, 1);
     EXPECT_TRUE(boxes->Texts.isEmpty());
 }

@@ -57,7 +57,11 @@ render_test(export_unknown_extension
 # and its line box holds the point just above the baseline (Ascent - 1).
 render_test(hit_word
   ARGS hit ${data} --way 26 --sura 2 --page 2 --x 569 --y 57
-  EXPECT "^{\"record\":{.*\"X\":[0-9]+.*},\"text\":\"[^\"]+\"}")
+  EXPECT "^{\"card\":{\"number\":[0-9]+,\"page\":[0-9]+,\"rank\":[0-9]+,\"rules\":[0-9]+,\"sura\":2,\"text\":\"[^\":]+\",\"verse\":[0-9]+},\"record\":{.*\"X\":[0-9]+.*},\"text\":\"[^\"]+\"}")
+# A verse-end marker of that line opens no word window: its card is null.
+render_test(hit_verse_end
+  ARGS hit ${data} --way 26 --sura 2 --page 2 --x 452 --y 57
+  EXPECT "^{\"card\":null,\"record\":{.*\"WordId\":0[,}]")
 render_test(hit_gap
   ARGS hit ${data} --way 26 --sura 2 --page 2 --x 5 --y 57
   EXPECT "^null")

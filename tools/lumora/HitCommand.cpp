@@ -1,6 +1,7 @@
 // `lumora hit --data DIR --way W --sura S --page P --x X --y Y`: the word under
 // a point of a page, in layout units, after the book is set up as the viewer
-// sets it up. Prints {"text":..,"record":{..}} or null.
+// sets it up. Prints {"text":..,"record":{..},"card":{..}} or null; the card
+// holds what the word window shows, and is null for a verse-end marker.
 
 #include "Inspect.h"
 #include "PageOptions.h"
@@ -8,6 +9,7 @@
 #include "foundation/CodePage.h"
 #include "document/HitTest.h"
 #include "document/PageFileJson.h"
+#include "reference/WordCard.h"
 
 #include <QJsonObject>
 
@@ -17,12 +19,29 @@ namespace lumora::cli {
 
 namespace {
 
+QJsonValue cardJson(const THit &found, const TLayoutParams &layout)
+{
+    if (IsVerseEndWord(found.Text, layout))
+        return QJsonValue::Null;
+    const TWordCard card = MakeWordCard(found.Text, *found.Record, layout.SuraNumber);
+    return QJsonObject{
+        {QStringLiteral("text"), AnsiToWide(card.Text)},
+        {QStringLiteral("sura"), card.Sura},
+        {QStringLiteral("verse"), card.Verse},
+        {QStringLiteral("rank"), card.Rank},
+        {QStringLiteral("page"), card.Page},
+        {QStringLiteral("rules"), card.Rules},
+        {QStringLiteral("number"), card.Number},
+    };
+}
+
 int hit(const QStringList &arguments)
 {
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral(
         "Hit-tests a point of a page in layout units and prints the word found as JSON\n"
-        "({\"text\":..,\"record\":{..}}, the fields of `lumora inspect page-file`), or null."));
+        "({\"text\":..,\"record\":{..},\"card\":{..}}: the fields of `lumora inspect page-file`\n"
+        "and the word window's values, the card null for a verse-end marker), or null."));
     addPageSessionOptions(parser, false);
     parser.addOption({QStringLiteral("page"), QStringLiteral("Page of the sura, from 1."), QStringLiteral("P")});
     parser.addOption({QStringLiteral("x"), QStringLiteral("x in layout units."), QStringLiteral("X")});
@@ -47,6 +66,7 @@ int hit(const QStringList &arguments)
     QJsonObject result;
     result.insert(QStringLiteral("text"), AnsiToWide(found->Text));
     result.insert(QStringLiteral("record"), WordRecordToJson(*found->Record, key.isEmpty() ? nullptr : &key));
+    result.insert(QStringLiteral("card"), cardJson(*found, view.Layout()));
     printJson(QJsonDocument(result));
     return 0;
 }
