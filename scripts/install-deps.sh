@@ -9,6 +9,7 @@ packages=(
   qt6-base-dev libgl-dev
   libzip-dev libxml2-dev libicu-dev libpng-dev libharfbuzz-dev
   libgtest-dev libbenchmark-dev
+  libemf-dev qt6-svg-dev fonts-noto-core
   fonts-dejavu-core fonts-hosny-amiri
   "$@"
 )

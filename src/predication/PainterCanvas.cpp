@@ -40,12 +40,22 @@ void TPainterCanvas::Lines(const std::vector<QPoint> &points, QColor colour)
 
 void TPainterCanvas::Text(QPoint topLeft, const QString &text, const QFont &font, QColor colour, QColor background)
 {
-    const QFontMetrics metrics(font);
-    if (background.isValid())
+    const std::pair<QFont, QString> key(font, text);
+    auto laidOut = m_texts.find(key);
+    if (laidOut == m_texts.end()) {
+        QStaticText staticText(text);
+        staticText.setTextFormat(Qt::PlainText);
+        staticText.prepare(QTransform(), font);
+        laidOut = m_texts.insert(key, staticText);
+    }
+    if (background.isValid()) {
+        const QFontMetrics metrics(font);
         m_painter->fillRect(QRect(topLeft, QSize(metrics.horizontalAdvance(text), metrics.height())), background);
+    }
     m_painter->setFont(font);
     m_painter->setPen(colour);
-    m_painter->drawText(QPoint(topLeft.x(), topLeft.y() + metrics.ascent()), text);
+    // A static text is placed by the top-left corner of its line box.
+    m_painter->drawStaticText(topLeft, *laidOut);
 }
 
 void TPainterCanvas::End()
@@ -53,11 +63,24 @@ void TPainterCanvas::End()
     m_painter.reset();
 }
 
+struct TBitmapCanvas::PixelStore {
+    explicit PixelStore(qsizetype bytes) : Data(new uchar[size_t(bytes)]), Size(bytes) {}
+    std::unique_ptr<uchar[]> Data;
+    qsizetype Size;
+};
+
 void TBitmapCanvas::Begin(QSize size, QColor background)
 {
     End();
-    if (Bitmap.size() != size)
-        Bitmap = QImage(size, QImage::Format_RGB32);
+    const qsizetype bytesPerLine = qsizetype(size.width()) * 4;
+    const qsizetype bytes = bytesPerLine * size.height();
+    if (!m_store || m_store->Size < bytes)
+        m_store = std::make_shared<PixelStore>(std::max<qsizetype>(bytes, 4));
+    // Each image made over the store holds a share of it until the image and its copies are gone.
+    auto *share = new std::shared_ptr<PixelStore>(m_store);
+    Bitmap = QImage(
+        m_store->Data.get(), size.width(), size.height(), bytesPerLine, QImage::Format_RGB32,
+        [](void *info) { delete static_cast<std::shared_ptr<PixelStore> *>(info); }, share);
     BeginPainting(&Bitmap, size, background);
 }
 

@@ -97,7 +97,14 @@ int TPathsRender::ContentHeight() const
 
 int TPathsRender::NameWidth(const QString &name) const
 {
-    return QFontMetrics(LabelFont).horizontalAdvance(name);
+    if (LabelFont != m_nameWidthsFont) {
+        m_nameWidths.clear();
+        m_nameWidthsFont = LabelFont;
+    }
+    auto width = m_nameWidths.constFind(name);
+    if (width == m_nameWidths.constEnd())
+        width = m_nameWidths.insert(name, QFontMetrics(LabelFont).horizontalAdvance(name));
+    return *width;
 }
 
 // --- statistics ---------------------------------------------------------------

@@ -22,6 +22,7 @@
 #include "predication/NodeLocations.h"
 
 #include <QColor>
+#include <QHash>
 #include <QFont>
 #include <QImage>
 #include <QRect>
@@ -128,6 +129,10 @@ private:
     std::unique_ptr<TBitmapCanvas> m_bitmap;
     TGraphCanvas *m_canvas;
     int m_textHeight = 0;
+    // Advances of the names in LabelFont, by name: a navigation measures the
+    // same names again. Emptied when LabelFont changes.
+    mutable QHash<QString, int> m_nameWidths;
+    mutable QFont m_nameWidthsFont;
 };
 
 } // namespace lumora
