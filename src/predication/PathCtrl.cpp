@@ -403,7 +403,10 @@ bool TPathTreeCtrl::eventFilter(QObject *watched, QEvent *event)
             break;
         }
     } else if (watched == m_bar) {
-        if (event->type() == QEvent::MouseMove)
+        // Moves over a shape or the close label reach the bar too; only the
+        // bar's own background takes the hint away.
+        if (event->type() == QEvent::MouseMove
+            && !m_bar->childAt(static_cast<QMouseEvent *>(event)->position().toPoint()))
             hideLegendHint();
         else if (event->type() == QEvent::Resize)
             placeBar();

@@ -9,6 +9,7 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QPainterPath>
+#include <QScreen>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -160,6 +161,10 @@ void TReadersTreeFrm::SelectReading(int reading, int way)
 
 int TReadersTreeFrm::ShowModal()
 {
+    // Maximised: the work area of its screen, also where no window manager
+    // maximises it.
+    if (const QScreen *shownOn = screen())
+        setGeometry(shownOn->availableGeometry());
     setWindowState(windowState() | Qt::WindowMaximized);
     return exec();
 }
