@@ -13,6 +13,7 @@
 #include "catalogue/InputDialog.h"
 #include "catalogue/SelectDialog.h"
 #include "catalogue/SouraDialog.h"
+#include "predication/ReadTree.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -53,8 +54,18 @@ int main(int argc, char **argv)
     TSlideFrm mainWindow;
     SplashStep(QStringLiteral("Loading Sura Loader.."));
     TSouraOpenDlg souraOpenDlg(&mainWindow);
-    // The predication window (TReadersTreeFrm) is created here, with the step
-    // "Loading Path Viewer..", once it exists.
+    SplashStep(QStringLiteral("Loading Path Viewer.."));
+    TReadersTreeFrm readersTreeFrm(&mainWindow);
+    readersTreeFrm.LoadStoredReading();
+    readersTreeFrm.SetLanguage(mainWindow.Viewer().Language());
+    QObject::connect(&mainWindow, &TSlideFrm::PredicationWindowRequested, &readersTreeFrm,
+                     &TReadersTreeFrm::ShowModal);
+    QObject::connect(&mainWindow.Viewer(), &TViewer::LanguageChanged, &readersTreeFrm,
+                     &TReadersTreeFrm::SetLanguage);
+    QObject::connect(&mainWindow.Viewer(), &TViewer::ReadingChanged, &readersTreeFrm,
+                     [&readersTreeFrm](const TRecitInfo &selection) {
+                         readersTreeFrm.SelectReading(selection.reading, selection.way);
+                     });
     SplashStep(QStringLiteral("Loading Select Dialog.."));
     TSelectDlg selectDlg(&mainWindow);
     SplashStep(QStringLiteral("Loading Input Dialog.."));

@@ -1,0 +1,89 @@
+// The predication window: Esc and Home, the hint bar, and the start-up load
+// that reports a missing archive in an error box and goes on.
+
+#include "app/Settings.h"
+#include "controls/LabelAr.h"
+#include "foundation/CodePage.h"
+#include "predication/GraphFile.h"
+#include "predication/PathCtrl.h"
+#include "predication/ReadTree.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+using namespace lumora;
+
+namespace {
+
+const QByteArray Graph = Cp1256("1. نافع: ق-1\r\n\t1. قالون: ر-2\r\n\t\t1. طريق: ط-5\r\n\t2. ورش: ر-3\r\n");
+
+void FillTree(TReadersTreeFrm &window)
+{
+    TReadingData &data = window.PathTreeCtrl()->Data();
+    ReadGraphFile(Graph, QStringLiteral("Reader_Graph_5e.qpd"), data.Tree);
+    data.Hints.Hints = {Cp1256("أول"), Cp1256("ثان")};
+}
+
+} // namespace
+
+TEST(ReadTree, EscClosesAndHomeShowsTheRoot)
+{
+    TReadersTreeFrm window;
+    FillTree(window);
+    TPathTreeCtrl *ctrl = window.PathTreeCtrl();
+    TPathNode *qalun = ctrl->Data().Tree.FirstRoot()->Child(0);
+    window.show();
+    ctrl->ShowNode(qalun);
+    ASSERT_EQ(ctrl->ShownNode(), qalun);
+
+    QTest::keyClick(&window, Qt::Key_Home);
+    EXPECT_EQ(ctrl->ShownNode(), ctrl->Data().Tree.FirstRoot());
+    EXPECT_TRUE(window.isVisible());
+
+    QTest::keyClick(&window, Qt::Key_Escape);
+    EXPECT_FALSE(window.isVisible());
+    // Closing only hides: the tree and the shown node stay.
+    EXPECT_EQ(ctrl->ShownNode(), ctrl->Data().Tree.FirstRoot());
+}
+
+TEST(ReadTree, HintBarMovesOnOncePerClick)
+{
+    TReadersTreeFrm window;
+    FillTree(window);
+    window.resize(900, 600);
+    window.show();
+    window.ShowNextHint();
+    EXPECT_EQ(window.HintLabel()->Caption(), Cp1256("[1]: أول"));
+    QTest::mouseClick(window.HintLabel(), Qt::LeftButton);
+    EXPECT_EQ(window.HintLabel()->Caption(), Cp1256("[2]: ثان"));
+    QTest::mouseClick(window.HintLabel(), Qt::LeftButton);
+    EXPECT_EQ(window.HintLabel()->Caption(), Cp1256("[1]: أول"));
+}
+
+TEST(ReadTree, StartUpLoadReportsAMissingArchiveAndGoesOn)
+{
+    QTemporaryDir folder;
+    const QString settings = folder.filePath(QStringLiteral("settings.ini"));
+    TRegData stored;
+    stored.reading = 1;
+    stored.way = 3;
+    ASSERT_TRUE(WriteRecentPosition(stored, settings));
+
+    TReadersTreeFrm window;
+    QString shown;
+    QTimer::singleShot(0, [&shown] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            shown = box->text();
+            box->accept();
+        }
+    });
+    window.LoadStoredReading(folder.path() + QLatin1Char('/'), settings);
+    EXPECT_TRUE(shown.contains(QStringLiteral("LumoraL_3.vlm"))) << shown.toStdString();
+    EXPECT_EQ(window.PathTreeCtrl()->Reading(), 1);
+    EXPECT_EQ(window.PathTreeCtrl()->ShownNode(), nullptr);
+}
