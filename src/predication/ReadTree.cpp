@@ -6,6 +6,7 @@
 #include "predication/PathImageView.h"
 
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPainterPath>
@@ -137,6 +138,12 @@ void TReadersTreeFrm::createHintBar()
     hintFont.setPointSizeF(hintFont.pointSizeF() * 1.25);
     m_hintLabel->setFont(hintFont);
     inside->addWidget(m_hintLabel);
+    // What the last command could not do (a copy with no reader record, say)
+    // is told under the hint, so that nothing fails silently.
+    m_statusLabel = new QLabel(m_shape2);
+    m_statusLabel->setObjectName(QStringLiteral("StatusLabel"));
+    inside->addWidget(m_statusLabel);
+    connect(PathTreeCtrl1, &TPathTreeCtrl::StatusChanged, m_statusLabel, &QLabel::setText);
     row->addWidget(m_shape2, 1);
 }
 

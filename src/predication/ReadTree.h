@@ -14,6 +14,8 @@
 
 #include <QDialog>
 
+class QLabel;
+
 namespace lumora {
 
 class TLabelAr;
@@ -35,6 +37,7 @@ public:
 
     TPathTreeCtrl *PathTreeCtrl() const { return PathTreeCtrl1; }
     TLabelAr *HintLabel() const { return m_hintLabel; }
+    QLabel *StatusLabel() const { return m_statusLabel; }
 
     // The language of the window's texts (0 English, 1 French, 2 Arabic).
     void SetLanguage(int language);
@@ -58,6 +61,7 @@ private:
     QWidget *m_hintImage = nullptr;
     QWidget *m_shape2 = nullptr;
     TLabelAr *m_hintLabel = nullptr;
+    QLabel *m_statusLabel = nullptr;
 };
 
 } // namespace lumora

@@ -9,6 +9,7 @@
 #include "predication/ReadTree.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTest>
@@ -63,6 +64,19 @@ TEST(ReadTree, HintBarMovesOnOncePerClick)
     EXPECT_EQ(window.HintLabel()->Caption(), Cp1256("[2]: ثان"));
     QTest::mouseClick(window.HintLabel(), Qt::LeftButton);
     EXPECT_EQ(window.HintLabel()->Caption(), Cp1256("[1]: أول"));
+}
+
+TEST(ReadTree, ACopyWithoutAReaderIsToldUnderTheHint)
+{
+    TReadersTreeFrm window;
+    FillTree(window);
+    window.show();
+    TPathTreeCtrl *ctrl = window.PathTreeCtrl();
+    // The readers document is empty: no node has a record to copy.
+    ctrl->SetPopupNode(ctrl->Data().Tree.FirstRoot());
+    EXPECT_FALSE(ctrl->CopyFullName());
+    EXPECT_FALSE(window.StatusLabel()->text().isEmpty());
+    EXPECT_EQ(window.StatusLabel()->text(), ctrl->Status());
 }
 
 TEST(ReadTree, StartUpLoadReportsAMissingArchiveAndGoesOn)
