@@ -28,7 +28,11 @@ constexpr char16_t Shadda = 0x0651;
 // own conventions, whatever the reading.
 bool isDropped(char16_t c)
 {
-    return (c >= 0x06D6 && c <= 0x06DE)      // pause signs, verse end, quarter of hizb
+    // U+06DC is kept: the small seen over a sad says the word is read with
+    // seen (ٱلصِّۜرَٰطَ of Qunbul), and after a word it marks a pause without
+    // breath (عِوَجَاۜ of Hafs); both are the reading's own.
+    return (c >= 0x06D6 && c <= 0x06DB)      // pause signs
+           || c == 0x06DD || c == 0x06DE     // verse end, quarter of hizb
            || c == 0x06E9                    // sajdah
            || c == 0x0640                    // tatweel
            || c == 0x06DF || c == 0x06E0     // zeros over silent letters
@@ -113,6 +117,35 @@ struct SuraWords {
 
 using SourceWords = std::map<int, SuraWords>;
 
+// The key of a word compared but printed outside the text of the page file.
+constexpr uint32_t NoWordKey = 0;
+
+int formIdOf(const QString &word, QHash<QString, int> &formIds)
+{
+    const QString form = ComparableWordForm(word);
+    const auto found = formIds.constFind(form);
+    if (found != formIds.constEnd())
+        return *found;
+    const int id = int(formIds.size());
+    formIds.insert(form, id);
+    return id;
+}
+
+// Every Mushaf prints the basmala at the head of al-Fatiha, but only those
+// that count it as the sura's first verse have it in their text. The others
+// are given it back as uncounted opening words, so that the counting alone
+// marks no word as written differently.
+void addUncountedBasmala(SuraWords &fatiha, QHash<QString, int> &formIds)
+{
+    std::vector<int> basmala;
+    for (const QString &word : QStringLiteral("بِسۡمِ ٱللَّهِ ٱلرَّحۡمَٰنِ ٱلرَّحِيمِ").split(QLatin1Char(' ')))
+        basmala.push_back(formIdOf(word, formIds));
+    if (fatiha.forms.size() >= basmala.size() && std::equal(basmala.begin(), basmala.end(), fatiha.forms.begin()))
+        return;
+    fatiha.forms.insert(fatiha.forms.begin(), basmala.begin(), basmala.end());
+    fatiha.keys.insert(fatiha.keys.begin(), basmala.size(), NoWordKey);
+}
+
 SourceWords wordsOf(const TMushafSource &source, QHash<QString, int> &formIds)
 {
     std::vector<const TSourceVerse *> verses;
@@ -127,15 +160,12 @@ SourceWords wordsOf(const TMushafSource &source, QHash<QString, int> &formIds)
         const TVerseText text = SplitVerseText(verse->Text, source.Where(*verse));
         uint32_t position = 0;
         for (const TVerseWord &word : text.Words) {
-            const QString form = ComparableWordForm(word.Text);
-            const auto found = formIds.constFind(form);
-            const int id = found != formIds.constEnd() ? *found : int(formIds.size());
-            if (found == formIds.constEnd())
-                formIds.insert(form, id);
-            sura.forms.push_back(id);
+            sura.forms.push_back(formIdOf(word.Text, formIds));
             sura.keys.push_back(MakeVerseKey(uint32_t(verse->Sura), uint32_t(verse->Verse), ++position));
         }
     }
+    if (const auto fatiha = words.find(1); fatiha != words.end())
+        addUncountedBasmala(fatiha->second, formIds);
     return words;
 }
 
@@ -236,7 +266,7 @@ std::vector<std::unordered_set<uint32_t>> FindDifferingWords(const std::vector<c
                     compareSura(*present[i], *present[j], differs[i], differs[j]);
         for (std::size_t i = 0; i < words.size(); ++i)
             for (std::size_t k = 0; k < differs[i].size(); ++k)
-                if (differs[i][k])
+                if (differs[i][k] && present[i]->keys[k] != NoWordKey)
                     differing[i].insert(present[i]->keys[k]);
     }
     return differing;

@@ -41,6 +41,8 @@ TEST(ComparableWordFormTest, ConventionsOfTheMushafsCompareEqualReadingsDiffer)
         {"imala marked by a dot (2:29)", "ٱسۡتَوَىٰٓ", "اَ۪سْتَو۪ىٰٓ", true},
         {"vowel dropped before a merged letter (1:3)", "ٱلرَّحِيمِ", "ٱلرَّحِيم", true},
         {"doubled by assimilation inside the word (2:51)", "ٱتَّخَذۡتُمُ", "ٱتَّخَذتُّمُ", true},
+        {"sad read as seen (1:6)", "ٱلصِّرَٰطَ", "ٱلصِّۜرَٰطَ", true},
+        {"pause without breath (18:1)", "عِوَجَا", "عِوَجَاۜ", true},
     };
     for (const WordPair &pair : pairs) {
         SCOPED_TRACE(pair.what);
@@ -90,6 +92,19 @@ TEST(FindDifferingWordsTest, AlignsByTextWhereTheVerseNumberingDiffers)
     const std::unordered_set<uint32_t> inB{MakeVerseKey(1, 1, 1)};
     EXPECT_EQ(differing[0], inA);
     EXPECT_EQ(differing[1], inB);
+}
+
+TEST(FindDifferingWordsTest, TheBasmalaOfAlFatihaCountedOrNotIsTheSameWords)
+{
+    // One Mushaf counts the basmala as the first verse, the other prints it
+    // uncounted and begins its text with the second.
+    TMushafSource a;
+    a.Verses = {verse(1, 1, "بِسۡمِ ٱللَّهِ ٱلرَّحۡمَٰنِ ٱلرَّحِيمِ ١"), verse(1, 2, "ٱلۡحَمۡدُ لِلَّهِ رَبِّ ٱلۡعَٰلَمِينَ ٢")};
+    TMushafSource b;
+    b.Verses = {verse(1, 1, "اِ۬لْحَمْدُ لِلهِ رَبِّ اِ۬لْعَٰلَمِينَ ١")};
+    const auto differing = FindDifferingWords({&a, &b});
+    EXPECT_TRUE(differing[0].empty());
+    EXPECT_TRUE(differing[1].empty());
 }
 
 TEST(FindDifferingWordsTest, ASuraOnlyOneSourceHasDiffersNowhere)
