@@ -501,7 +501,8 @@ std::optional<TXMLReaderType> NodeReader(const IXMLReadersType &readers, const T
 
 } // namespace
 
-bool TPathTreeCtrl::CopyBiography()
+bool TPathTreeCtrl::copyReaderText(
+    const std::function<QString(const QString &number, const TXMLReaderType &reader)> &text)
 {
     if (!m_popupNode)
         return false;
@@ -511,24 +512,23 @@ bool TPathTreeCtrl::CopyBiography()
         setStatus(NoReaderStatus(AnsiToWide(ParseNodeForCopy(m_popupNode->Text).Name)));
         return false;
     }
-    QApplication::clipboard()->setText(CopyBiographyText(number, reader->Def()));
+    QApplication::clipboard()->setText(text(number, *reader));
     setStatus(QString());
     return true;
 }
 
+bool TPathTreeCtrl::CopyBiography()
+{
+    return copyReaderText([](const QString &number, const TXMLReaderType &reader) {
+        return CopyBiographyText(number, reader.Def());
+    });
+}
+
 bool TPathTreeCtrl::CopyFullName()
 {
-    if (!m_popupNode)
-        return false;
-    QString number;
-    const std::optional<TXMLReaderType> reader = NodeReader(m_data.Readers, *m_popupNode, number);
-    if (!reader) {
-        setStatus(NoReaderStatus(AnsiToWide(ParseNodeForCopy(m_popupNode->Text).Name)));
-        return false;
-    }
-    QApplication::clipboard()->setText(CopyFullNameText(number, reader->Name(), reader->Kunya(), reader->Location()));
-    setStatus(QString());
-    return true;
+    return copyReaderText([](const QString &number, const TXMLReaderType &reader) {
+        return CopyFullNameText(number, reader.Name(), reader.Kunya(), reader.Location());
+    });
 }
 
 void TPathTreeCtrl::CopyPicture()

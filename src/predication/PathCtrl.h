@@ -136,6 +136,9 @@ private:
     void hideLegendHint();
     void updateNodeMenu();
     void setStatus(const QString &text);
+    // Puts the text made from the pop-up node's reader record on the
+    // clipboard; a node without a record copies nothing and says so.
+    bool copyReaderText(const std::function<QString(const QString &number, const TXMLReaderType &reader)> &text);
     TPathHintFrm *card();
     // Runs a menu command; an error shows in an error box.
     void runCommand(const QString &what, const std::function<void()> &body);
