@@ -6,6 +6,7 @@
 
 #include "document/Book.h"
 #include "document/DrawingColor.h"
+#include "document/WordPicture.h"
 #include "reference/QHelpMsg.h"
 #include "reference/QLegend.h"
 #include "reference/QSigns.h"
@@ -30,8 +31,18 @@ void TSlideFrm::showWordWindow(const THit &hit, Qt::MouseButtons buttons, Qt::Ke
 {
     if (!hit.Record || !ClickShowsWordWindow(m_hintFrm->Pin(), buttons, modifiers))
         return;
-    TPageView &view = m_viewer->View();
-    m_hintFrm->ShowWord(mapToGlobal(view.PageOrigin), hit.Text, view.ViewScale, view.Layout(), *hit.Record);
+    RunCommand(QStringLiteral("Showing the word"), [&] {
+        TPageView &view = m_viewer->View();
+        // The word as the page draws it: the record's text lacks the marks drawn as signs.
+        QImage picture;
+        if (view.Sura.Page) {
+            TRenderContext context{view.Decorations, view.Glyphs, view.Resolver};
+            picture = PageWordPicture(*view.Sura.Page, hit.Line, hit.Word, context, THintFrm::WordPicturePixels,
+                                      THintFrm::WordPictureRoom());
+        }
+        m_hintFrm->ShowWord(mapToGlobal(view.PageOrigin), hit.Text, view.ViewScale, view.Layout(), *hit.Record,
+                            picture);
+    });
 }
 
 void TSlideFrm::legend()

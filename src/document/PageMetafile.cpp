@@ -55,6 +55,15 @@ void TPageMetafile::DrawPicture(const QRect &target, std::shared_ptr<const TPage
         m_commands.push_back(PictureCommand{target, std::move(picture)});
 }
 
+QRectF TPageMetafile::TextInk() const
+{
+    QRectF ink;
+    for (const Command &command : m_commands)
+        if (const auto *text = std::get_if<TextCommand>(&command); text && text->Text)
+            ink = ink.united(text->Text->Ink.translated(text->Baseline));
+    return ink;
+}
+
 void TPageMetafile::ForEachText(const std::function<void(const TShapedText &)> &visit) const
 {
     for (const Command &command : m_commands) {

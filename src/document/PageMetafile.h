@@ -54,6 +54,10 @@ public:
     // Plays picture scaled from its frame onto target when this one is played.
     void DrawPicture(const QRect &target, std::shared_ptr<const TPageMetafile> picture);
 
+    // The box of the ink of the texts drawn directly (not in nested pictures),
+    // in layout units; empty when there is none.
+    QRectF TextInk() const;
+
     // Calls visit for every text of the metafile, those of nested pictures included.
     void ForEachText(const std::function<void(const TShapedText &)> &visit) const;
 

@@ -90,6 +90,9 @@ public:
     }
 
     void DrawPage();
+    // One word entry of line i (from 0), j-th of its line, with its signs:
+    // what DrawLine draws for it, without the box or underline around it.
+    void DrawSingleWord(int i, int j);
 
 private:
     // Where the drawing is, for error messages.
@@ -158,6 +161,8 @@ private:
     std::vector<FilledArea> m_filled;
     // Readable shades already worked out, by (colour, background).
     std::map<std::pair<TColor, TColor>, TColor> m_readable;
+    // Whether words get their boxes and underlines (not when a word is drawn alone).
+    bool m_wordBoxes = true;
 };
 
 void PageDrawing::fail(const QString &problem) const
@@ -292,6 +297,24 @@ void PageDrawing::DrawPage()
     m_size = savedSize;
     m_color = savedColor;
     m_page.Precomposed = true;
+}
+
+void PageDrawing::DrawSingleWord(int i, int j)
+{
+    m_position = {i, j, nullptr};
+    if (i < 0 || i >= int(m_page.Lines.size()) || j < 0 || j >= int(m_page.Lines[std::size_t(i)].Words.size()))
+        fail(QStringLiteral("there is no such word on the page"));
+    const TWordEntry &entry = m_page.Lines[std::size_t(i)].Words[std::size_t(j)];
+    m_position.Text = &entry.Text;
+    if (!entry.Params)
+        fail(QStringLiteral("the word has no record"));
+    const TWordParams &r = *entry.Params;
+    const int64_t y = int64_t(m_layout.Ascent) + int64_t(i) * m_layout.LinePitch;
+    const int64_t x = int64_t(r.X) - (m_layout.UseKashidaShift ? r.KashidaShift : 0);
+    m_wordBoxes = false;
+    DrawWord(x, y, r, entry.Text);
+    DrawSigns(x, y, r, m_page.CurrentWordColor);
+    m_position = {};
 }
 
 void PageDrawing::DrawFrame()
@@ -448,6 +471,8 @@ void PageDrawing::DrawWord(int64_t x, int64_t y, const TWordParams &r, const QBy
 
 void PageDrawing::DrawWordBox(const TWordParams &r, BoxKind kind, Qt::PenStyle style, TColor color)
 {
+    if (!m_wordBoxes)
+        return;
     const int64_t c = int64_t(r.X) + r.XShift;
     int64_t f = 0;
     int64_t g = m_layout.SpaceWidth / 2 + 1;
@@ -740,11 +765,12 @@ private:
 
 } // namespace
 
-void DrawPageTo(TPage &page, TPageMetafile &canvas, int originX, int originY, const TRenderContext &context)
+namespace {
+
+// Puts the page in scaled mode on a reference device of the canvas
+// resolution, with its origin at (originX, originY).
+void SetCanvasMode(TPage &page, int originX, int originY)
 {
-    if (!page.OwnerBook || !page.Layout)
-        throw Error(QStringLiteral("page %1 belongs to no book").arg(page.PageNumber));
-    PageModeGuard guard(page);
     // The metafile's reference device is the canvas itself: 96 dots per inch.
     page.Canvas = nullptr;
     page.SetDeviceMetrics(CanvasDpi, CanvasDpi, 0, 0);
@@ -753,7 +779,27 @@ void DrawPageTo(TPage &page, TPageMetafile &canvas, int originX, int originY, co
     page.OriginX = originX;
     page.OriginY = originY;
     page.ScaledMode = true;
+}
+
+} // namespace
+
+void DrawPageTo(TPage &page, TPageMetafile &canvas, int originX, int originY, const TRenderContext &context)
+{
+    if (!page.OwnerBook || !page.Layout)
+        throw Error(QStringLiteral("page %1 belongs to no book").arg(page.PageNumber));
+    PageModeGuard guard(page);
+    SetCanvasMode(page, originX, originY);
     PageDrawing(page, canvas, context).DrawPage();
+}
+
+void DrawPageWordTo(TPage &page, int line, int word, TPageMetafile &canvas, int originX, int originY,
+                    const TRenderContext &context)
+{
+    if (!page.OwnerBook || !page.Layout)
+        throw Error(QStringLiteral("page %1 belongs to no book").arg(page.PageNumber));
+    PageModeGuard guard(page);
+    SetCanvasMode(page, originX, originY);
+    PageDrawing(page, canvas, context).DrawSingleWord(line, word);
 }
 
 } // namespace lumora

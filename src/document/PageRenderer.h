@@ -60,4 +60,13 @@ struct TRenderContext {
 // inch, so one layout unit stays one canvas unit).
 void DrawPageTo(TPage &page, TPageMetafile &canvas, int originX, int originY, const TRenderContext &context);
 
+// Draws one word entry of the page, `line` and `word` counted from 0 as the
+// hit test gives them, as DrawPageTo draws it: its text in the colour the page
+// gives it and its signs (its pause sign among them), but not the box or
+// underline around it. Writes the page's CurrentWordColor and leaves the rest
+// of the page as DrawPageTo does. Throws lumora::Error, naming the page and the
+// word, when there is no such entry, it has no record, or as DrawPageTo does.
+void DrawPageWordTo(TPage &page, int line, int word, TPageMetafile &canvas, int originX, int originY,
+                    const TRenderContext &context);
+
 } // namespace lumora

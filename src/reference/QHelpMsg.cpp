@@ -21,6 +21,7 @@ constexpr int ArabicLanguage = 2;
 constexpr int Alpha = 242;
 constexpr int PinWidth = 20, PinHeight = 25;
 constexpr int WordTop = 6, WordHeight = 96;
+constexpr int WordPictureMaxWidth = 1000;
 constexpr int SeparatorTop = 106;
 constexpr int PanelTop = 114, PanelWidth = 186, RowHeight = 16;
 constexpr int CaptionWidth = 96, ValueLeft = 110, ValueWidth = 70;
@@ -136,11 +137,20 @@ void THintFrm::placeControls(int width)
 }
 
 void THintFrm::ShowWord(QPoint origin, const QByteArray &word, double viewScale, const TLayoutParams &layout,
-                        const TWordParams &record)
+                        const TWordParams &record, const QImage &picture)
 {
     const TWordCard card = MakeWordCard(word, record, layout.SuraNumber);
-    m_labelKalima->setText(AnsiToWide(card.Text));
-    const int labelWidth = m_labelKalima->fontMetrics().horizontalAdvance(m_labelKalima->text());
+    int labelWidth = 0;
+    if (picture.isNull()) {
+        m_labelKalima->setText(AnsiToWide(card.Text));
+        m_labelKalima->setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
+        labelWidth = m_labelKalima->fontMetrics().horizontalAdvance(m_labelKalima->text());
+    } else {
+        m_labelKalima->setPixmap(QPixmap::fromImage(picture));
+        m_labelKalima->setAccessibleName(AnsiToWide(card.Text));
+        m_labelKalima->setAlignment(Qt::AlignCenter);
+        labelWidth = picture.width();
+    }
     const int width = WordWindowWidth(labelWidth);
     placeControls(width);
     move(WordWindowPosition(origin, viewScale, layout, record, QSize(width, ClientHeight)));
@@ -150,6 +160,11 @@ void THintFrm::ShowWord(QPoint origin, const QByteArray &word, double viewScale,
     show();
     raise();
     activateWindow();
+}
+
+QSize THintFrm::WordPictureRoom()
+{
+    return QSize(WordPictureMaxWidth, WordHeight);
 }
 
 void THintFrm::Localise(int language)

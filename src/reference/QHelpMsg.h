@@ -12,6 +12,7 @@
 #include "document/WordParams.h"
 #include "reference/WordCard.h"
 
+#include <QImage>
 #include <QPixmap>
 #include <QWidget>
 
@@ -30,9 +31,16 @@ public:
     explicit THintFrm(QWidget *parent = nullptr);
 
     // Shows the window for a word: `origin` is the page's origin on the screen,
-    // `viewScale` the layout units per screen pixel.
+    // `viewScale` the layout units per screen pixel. `picture` is the word as
+    // the page draws it, marks included (WordPicture.h); the word label shows
+    // it, centred. Without one the label shows the record's text, which lacks
+    // the marks drawn as signs.
     void ShowWord(QPoint origin, const QByteArray &word, double viewScale, const TLayoutParams &layout,
-                  const TWordParams &record);
+                  const TWordParams &record, const QImage &picture = QImage());
+    // The largest word picture the label shows, in pixels, and the size the
+    // page text takes in it.
+    static QSize WordPictureRoom();
+    static constexpr int WordPicturePixels = 64;
     void Localise(int language);
     // The window's colour (the theme's page colour).
     void SetColor(const QColor &color);

@@ -204,6 +204,28 @@ TEST(WordWindow, ShowsTheCardBesideTheWord)
     EXPECT_EQ(window.width(), label + 50);
 }
 
+// The word as the page draws it, marks included, replaces the record's text.
+TEST(WordWindow, ShowsTheWordPictureCentred)
+{
+    THintFrm window;
+    TLayoutParams layout{};
+    layout.Ascent = 40;
+    const std::pair<int, int> widths[] = {{60, WordWindowMinWidth}, {300, 350}};
+    for (const auto &[pictureWidth, windowWidth] : widths) {
+        QImage picture(pictureWidth, 70, QImage::Format_ARGB32_Premultiplied);
+        picture.fill(Qt::red);
+        window.ShowWord(QPoint(0, 0), "x", 1.0, layout, wordAt(1000), picture);
+        ASSERT_TRUE(window.isVisible());
+        EXPECT_EQ(window.WordLabel()->pixmap().size(), picture.size());
+        EXPECT_TRUE(window.WordLabel()->text().isEmpty());
+        EXPECT_EQ(window.width(), windowWidth);
+        EXPECT_TRUE(window.WordLabel()->alignment() & Qt::AlignHCenter);
+    }
+    // Without a picture the label goes back to the text.
+    window.ShowWord(QPoint(0, 0), "x", 1.0, layout, wordAt(1000));
+    EXPECT_EQ(window.WordLabel()->text(), QStringLiteral("x"));
+}
+
 TEST(WordWindow, KeysWheelAndPressesClose)
 {
     THintFrm window;
