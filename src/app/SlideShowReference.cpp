@@ -37,6 +37,13 @@ void TSlideFrm::showWordWindow(const THit &hit, Qt::MouseButtons buttons, Qt::Ke
         QImage picture;
         if (view.Sura.Page) {
             TRenderContext context{view.Decorations, view.Glyphs, view.Resolver};
+            // The word lies on the card, not on the page: its shades are
+            // chosen to read on the card's colour (light text of a dark theme
+            // would vanish on it).
+            const QColor card = THintFrm::CardColor();
+            context.Backdrop = [backdrop = RgbColor(card.red(), card.green(), card.blue())](const QRect &) {
+                return std::optional<TColor>(backdrop);
+            };
             picture = PageWordPicture(*view.Sura.Page, hit.Line, hit.Word, context, THintFrm::WordPicturePixels,
                                       THintFrm::WordPictureRoom());
         }

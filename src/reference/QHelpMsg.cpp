@@ -215,6 +215,11 @@ void THintFrm::setPinPicture(bool underMouse)
     m_pinImage->setPixmap(m_pinPictures[std::size_t(m_pinPicture)]);
 }
 
+QColor THintFrm::CardColor()
+{
+    return QApplication::palette().color(QPalette::ToolTipBase);
+}
+
 void THintFrm::paintEvent(QPaintEvent *)
 {
     // The frame: the info-tip colour with an orange outline, its rounded
@@ -222,7 +227,7 @@ void THintFrm::paintEvent(QPaintEvent *)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(QPen(OutlineColor, 1));
-    painter.setBrush(QApplication::palette().color(QPalette::ToolTipBase));
+    painter.setBrush(CardColor());
     painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 8, 8);
 }
 

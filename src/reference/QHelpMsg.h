@@ -40,6 +40,8 @@ public:
     // The largest word picture the label shows, in pixels, and the size the
     // page text takes in it.
     static QSize WordPictureRoom();
+    // The colour of the card the word is shown on (the info-tip colour).
+    static QColor CardColor();
     static constexpr int WordPicturePixels = 64;
     void Localise(int language);
     // The window's colour (the theme's page colour).

@@ -3,6 +3,7 @@
 
 #include "RenderFixture.h"
 
+#include "document/ColorContrast.h"
 #include "document/FontTable.h"
 #include "document/SignGlyph.h"
 #include "document/WordPicture.h"
@@ -90,6 +91,36 @@ TEST(WordAlone, FailsOnAnEntryThatIsNotThere)
     for (const auto &[line, word] : missing)
         EXPECT_THROW(DrawPageWordTo(*marks.fixture.page, line, word, metafile, 0, 0, context), Error)
             << line << "," << word;
+}
+
+TEST(WordAlone, TakesTheShadeThatReadsOnTheBackdropItIsShownOn)
+{
+    // A dark page with light text; the word is shown alone on a light card.
+    RenderFixture fixture;
+    fixture.layout.TextColor = RgbColor(250, 250, 250);
+    fixture.layout.PageColor = RgbColor(0, 0, 0);
+    fixture.Add(1, "alpha", WordAt(300, 1));
+    const TColor card = RgbColor(255, 255, 225);
+
+    const auto drawnColour = [&fixture](const TRenderContext &context) {
+        TPageMetafile metafile;
+        DrawPageWordTo(*fixture.page, 1, 0, metafile, 0, 0, context);
+        DrawLog log;
+        RecordingDevice device(log);
+        QPainter painter(&device);
+        metafile.Play(painter);
+        painter.end();
+        const auto texts = log.Texts(QStringLiteral("alpha"));
+        return texts.empty() ? QColor() : texts.front().colour;
+    };
+    TRenderContext onPage{fixture.decorations, fixture.glyphs};
+    EXPECT_EQ(drawnColour(onPage), Painted(fixture.layout.TextColor));
+
+    TRenderContext onCard{fixture.decorations, fixture.glyphs};
+    onCard.Backdrop = [card](const QRect &) { return std::optional<TColor>(card); };
+    const QColor shade = drawnColour(onCard);
+    ASSERT_TRUE(shade.isValid());
+    EXPECT_GE(ContrastRatio(RgbColor(shade.red(), shade.green(), shade.blue()), card), 3.0);
 }
 
 // The ink of the picture's non-transparent pixels.
