@@ -1,6 +1,8 @@
 // Composing whole data folders: a few suras from a small source written here,
 // one sura from the bundled sources of both ways, and sources with problems.
 
+#include "PlacedWords.h"
+
 #include "foundation/CodePage.h"
 #include "foundation/Error.h"
 #include "foundation/VerseKey.h"
@@ -97,23 +99,6 @@ void writeFile(const QString &path, const QByteArray &bytes)
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
     file.write(bytes);
-}
-
-// Every word record of a book with its page (from 0) and line (from 0).
-struct PlacedWord {
-    int page, line;
-    const TWordEntry *entry;
-};
-
-std::vector<PlacedWord> wordsOf(const TBook &book)
-{
-    std::vector<PlacedWord> words;
-    for (int p = 0; p < book.Count(); ++p)
-        for (std::size_t l = 0; l < book.PageAt(p)->Lines.size(); ++l)
-            for (const TWordEntry &entry : book.PageAt(p)->Lines[l].Words)
-                if (entry.Params)
-                    words.push_back({p, int(l), &entry});
-    return words;
 }
 
 class ComposeSubsetTest : public ::testing::Test {

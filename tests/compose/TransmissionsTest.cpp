@@ -2,6 +2,8 @@
 // CTest fixture compose.transmissions_data (a test run alone composes its
 // own), and read back through the page-file reader the viewer uses.
 
+#include "PlacedWords.h"
+
 #include "foundation/CodePage.h"
 #include "foundation/VerseKey.h"
 #include "catalogue/SuraCatalogue.h"
@@ -79,23 +81,6 @@ protected:
     static inline QString dataFolder;
 };
 
-// Where a word record stands: the page of the sura (from 0) and its line (from 0).
-struct Placed {
-    int page, line;
-    const TWordParams *record;
-};
-
-std::vector<Placed> recordsOf(const TBook &book)
-{
-    std::vector<Placed> records;
-    for (int p = 0; p < book.Count(); ++p)
-        for (std::size_t l = 0; l < book.PageAt(p)->Lines.size(); ++l)
-            for (const TWordEntry &entry : book.PageAt(p)->Lines[l].Words)
-                if (entry.Params)
-                    records.push_back({p, int(l), entry.Params.get()});
-    return records;
-}
-
 // The printed line (1..15) of line `line` of a page of the printed Mushaf:
 // the opening pages 1 and 2 stand three lines down, in the middle of the page.
 int printedLine(int mushafPage, int line)
@@ -113,21 +98,21 @@ TEST_F(TransmissionsTest, EveryVerseOfEveryTransmissionStandsOnItsPrintedLines)
             verses[MakeVerseKey(uint32_t(verse.Sura), uint32_t(verse.Verse), 0)] = &verse;
 
         int misplaced = 0;
-        const auto expectAt = [&](const Placed &placed, int page, int line, const char *what, int sura) {
-            const int atLine = printedLine(placed.record->MushafPage, placed.line);
-            if (placed.record->MushafPage == page && atLine == line)
+        const auto expectAt = [&](const PlacedWord &placed, int page, int line, const char *what, int sura) {
+            const int atLine = printedLine(placed.record().MushafPage, placed.line);
+            if (placed.record().MushafPage == page && atLine == line)
                 return;
             if (++misplaced <= 10)
-                ADD_FAILURE() << "sura " << sura << " verse " << placed.record->VerseNumber << ": " << what << " on page "
-                              << placed.record->MushafPage << " line " << atLine << ", printed on page " << page
+                ADD_FAILURE() << "sura " << sura << " verse " << placed.record().VerseNumber << ": " << what << " on page "
+                              << placed.record().MushafPage << " line " << atLine << ", printed on page " << page
                               << " line " << line;
         };
         for (int sura = 1; sura <= SuraCount; ++sura) {
             const auto book = read(way.Way, sura);
             std::vector<int> ends;
             std::map<int, int> printedPageOf; // page of the sura -> printed page
-            for (const Placed &placed : recordsOf(*book->book)) {
-                const TWordParams &r = *placed.record;
+            for (const PlacedWord &placed : wordsOf(*book->book)) {
+                const TWordParams &r = placed.record();
                 // Every record of a page says the same printed page, and the
                 // pages of a sura follow each other as the printed pages do.
                 const int first = printedPageOf.emplace(placed.page, r.MushafPage).first->second;
@@ -170,9 +155,9 @@ TEST_F(TransmissionsTest, HeaderNamesTheWayItsRecitationAndItsReadingsSchool)
         EXPECT_EQ(book->info.Reading, c.reading);
         EXPECT_EQ(book->info.SplitMethod, c.school);
         int last = 0;
-        for (const Placed &placed : recordsOf(*book->book))
-            if (placed.record->WordId == 0)
-                last = placed.record->VerseNumber;
+        for (const PlacedWord &placed : wordsOf(*book->book))
+            if (placed.record().WordId == 0)
+                last = placed.record().VerseNumber;
         EXPECT_EQ(last, c.baqara);
     }
 }
@@ -199,9 +184,9 @@ TEST_F(TransmissionsTest, WordsReadDifferentlyAndTheNameOfGodAreFlagged)
         const auto book = read(c.way, c.sura);
         const uint32_t key = MakeVerseKey(uint32_t(c.sura), uint32_t(c.verse), uint32_t(c.position));
         const TWordParams *found = nullptr;
-        for (const Placed &placed : recordsOf(*book->book))
-            if (placed.record->WordId != 0 && placed.record->Ref == key)
-                found = placed.record;
+        for (const PlacedWord &placed : wordsOf(*book->book))
+            if (placed.record().WordId != 0 && placed.record().Ref == key)
+                found = &placed.record();
         ASSERT_NE(found, nullptr);
         EXPECT_EQ(found->Flags & (WordFlagRecitation | WordFlagSpecial), c.flags);
     }
@@ -230,12 +215,12 @@ TEST_F(TransmissionsTest, EveryCharacterOfEveryPageHasAGlyphOfItsFont)
             const auto book = read(way.Way, sura);
             const QRawFont pageFont(pageFontFiles.at(book->layout.FontName.text()), 32);
             ASSERT_TRUE(pageFont.isValid());
-            for (const Placed &placed : recordsOf(*book->book)) {
-                const TWordParams &r = *placed.record;
+            for (const PlacedWord &placed : wordsOf(*book->book)) {
+                const TWordParams &r = placed.record();
                 QString text = AnsiToWide(r.VerseNumberText.text());
                 if (r.WordId != 0)
                     for (const TWordEntry &entry : book->book->PageAt(placed.page)->Lines[std::size_t(placed.line)].Words)
-                        if (entry.Params.get() == placed.record)
+                        if (entry.Params.get() == &placed.record())
                             text += AnsiToWide(entry.Text);
                 for (const QChar c : text) {
                     yehBarree += c.unicode() == 0x06D2 ? 1 : 0;
