@@ -20,6 +20,10 @@ struct SeedRegistrar {
     SeedRegistrar(const char *fuzzer, SeedFunction make);
 };
 
+// The bytes of a file of the sample data's sources in the repository, e.g.
+// SampleSource("content/way26/Readers5.xml"); empty when it cannot be read.
+QByteArray SampleSource(const QString &path);
+
 } // namespace lumora::fuzz
 
 #define LUMORA_FUZZ_CONCAT_INNER(a, b) a##b

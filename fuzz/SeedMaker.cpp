@@ -29,6 +29,12 @@ SeedRegistrar::SeedRegistrar(const char *fuzzer, SeedFunction make)
     registry().push_back({QString::fromUtf8(fuzzer), make});
 }
 
+QByteArray SampleSource(const QString &path)
+{
+    QFile file(QStringLiteral(LUMORA_SAMPLE_SOURCES "/") + path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 } // namespace lumora::fuzz
 
 int main(int argc, char *argv[])
