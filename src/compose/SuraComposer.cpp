@@ -111,9 +111,10 @@ TComposeStats &TComposeStats::operator+=(const TComposeStats &other)
     Lines += other.Lines;
     Words += other.Words;
     OverflowLines += other.OverflowLines;
+    CondensedLines += other.CondensedLines;
+    NarrowestStretch = std::min(NarrowestStretch, other.NarrowestStretch);
     ShortLines += other.ShortLines;
     Tatweels += other.Tatweels;
-    WidestOverflow = std::max(WidestOverflow, other.WidestOverflow);
     OverflowPlaces.insert(OverflowPlaces.end(), other.OverflowPlaces.begin(), other.OverflowPlaces.end());
     ShortPlaces.insert(ShortPlaces.end(), other.ShortPlaces.begin(), other.ShortPlaces.end());
     return *this;
@@ -122,6 +123,7 @@ TComposeStats &TComposeStats::operator+=(const TComposeStats &other)
 struct TSuraComposer::Entry {
     enum Kind { Word, VerseEnd };
     Kind kind = Word;
+    int sura = 0;
     int verse = 0;
     int position = 0;                   // of a word in its verse, from 1
     QString text;                       // words: as the source writes them
@@ -137,6 +139,7 @@ struct TSuraComposer::Placed {
     const Entry *entry;
     const TShapedWord *shaped = nullptr; // the word as set on its line (elongated or not)
     int x = 0;
+    int stretch = 0;   // TextStretch of the word: 0 as shaped, else percent of its width
     int lineIndex = 0; // 0-based printed line
     int page = 0;
 };
@@ -247,23 +250,63 @@ void TSuraComposer::placeLine(std::vector<Placed> &line, int page, int lineIndex
             stats.ShortPlaces.push_back(place);
         }
         break;
-    case TLineSetting::Overflow:
+    case TLineSetting::Overflow: {
+        // Even the narrowest gaps leave the line too wide: its words are
+        // condensed, as little as makes it fit and never past legibility.
+        const int stretch = condensingToFit(line, frame.Width);
+        if (stretch > 0) {
+            for (Placed &placed : line)
+                placed.stretch = placed.entry->kind == Entry::Word ? stretch : 0;
+            widths = 0;
+            for (const Placed &placed : line)
+                widths += boxWidthOf(placed);
+            gap = n > 1 ? (frame.Width - widths) / (n - 1) : 0;
+            right = n > 1 ? frame.Right : m_geometry.PageWidth / 2.0 + widths / 2;
+            ++stats.CondensedLines;
+            stats.NarrowestStretch = std::min(stats.NarrowestStretch, stretch);
+            break;
+        }
         gap = m_geometry.MinGap;
+        const double over = widths + (n - 1) * gap - frame.Width;
         right = m_geometry.PageWidth / 2.0 + (widths + (n - 1) * gap) / 2;
         ++stats.OverflowLines;
-        stats.WidestOverflow = std::max(stats.WidestOverflow, widths + (n - 1) * gap - frame.Width);
-        stats.OverflowPlaces.push_back(QStringLiteral("%1 (by %2)").arg(place).arg(widths + (n - 1) * gap - frame.Width, 0, 'f', 0));
+        stats.OverflowPlaces.push_back(QStringLiteral("way %1 sura %2 %3: %4 units wide, %5 over the block")
+                                           .arg(m_identity.Way).arg(line.front().entry->sura).arg(place)
+                                           .arg(widths + (n - 1) * gap, 0, 'f', 0).arg(over, 0, 'f', 0));
         break;
+    }
     }
     double cursor = right;
     for (Placed &placed : line) {
-        const double width = placed.shaped ? placed.shaped->Width : placed.entry->width;
+        const double width = boxWidthOf(placed);
         placed.x = int(std::lround(cursor - width));
         placed.lineIndex = lineIndex;
         placed.page = page;
         cursor -= width + gap;
     }
     ++stats.Lines;
+}
+
+double TSuraComposer::boxWidthOf(const Placed &placed)
+{
+    const double width = placed.shaped ? placed.shaped->Width : placed.entry->width;
+    return placed.stretch > 0 ? std::ceil(width * placed.stretch / 100.0 - 1e-9) : width;
+}
+
+int TSuraComposer::condensingToFit(const std::vector<Placed> &line, double width) const
+{
+    const int gaps = int(line.size()) - 1;
+    for (int stretch = 99; stretch >= MinTextStretch; --stretch) {
+        double total = gaps * double(m_geometry.MinGap);
+        for (const Placed &placed : line) {
+            Placed condensed = placed;
+            condensed.stretch = placed.entry->kind == Entry::Word ? stretch : 0;
+            total += boxWidthOf(condensed);
+        }
+        if (total <= width)
+            return stretch;
+    }
+    return 0;
 }
 
 TPageFileWord TSuraComposer::wordEntry(const Placed &placed, int sura) const
@@ -292,12 +335,13 @@ TPageFileWord TSuraComposer::wordEntry(const Placed &placed, int sura) const
     } else {
         const TShapedWord &shaped = placed.shaped ? *placed.shaped : *entry.shaped;
         record.XShift = uint8_t(shaped.XShift);
+        record.TextStretch = uint8_t(placed.stretch);
         record.Ref = MakeVerseKey(uint32_t(sura), uint32_t(entry.verse), uint32_t(entry.position));
         record.WordId = m_keys.KeyOf(shaped.Text, shaped.Signs);
         record.PauseCode = shaped.PauseCode;
         record.RuleBits = RuleBitsOf(entry.text);
         record.Info = m_occurrences.InfoOf(entry.text);
-        record.Width = shaped.Width;
+        record.Width = int32_t(boxWidthOf(placed));
         record.Height = m_geometry.LineAbove + m_geometry.LineBelow;
         record.Y = baseline - m_geometry.Ascent;
         word.Text = shaped.Text;
@@ -317,6 +361,7 @@ std::vector<TSuraComposer::Entry> TSuraComposer::entriesOf(const TSuraVerses &su
         int position = 0;
         for (const TVerseWord &word : text.Words) {
             Entry entry;
+            entry.sura = sura.Sura;
             entry.verse = verse->Verse;
             entry.position = ++position;
             entry.text = word.Text;
@@ -337,6 +382,7 @@ std::vector<TSuraComposer::Entry> TSuraComposer::entriesOf(const TSuraVerses &su
             throw Error(QStringLiteral("%1: more than 255 words").arg(where));
         Entry end;
         end.kind = Entry::VerseEnd;
+        end.sura = sura.Sura;
         end.verse = verse->Verse;
         end.width = m_geometry.MarkerWidth;
         end.firstLine = end.lastLine = verse->LastMushafLine();
@@ -401,6 +447,7 @@ double TSuraComposer::addBasmala(TPageFileLine &line, int sura, int page, int li
     std::vector<Entry> words(m_basmala.size());
     std::vector<Placed> placed;
     for (std::size_t k = 0; k < m_basmala.size(); ++k) {
+        words[k].sura = sura;
         words[k].text = m_basmala[k];
         words[k].kashida = KashidaSiteOf(m_basmala[k]);
         words[k].shaped = &m_shaper.Shape(m_basmala[k], false);

@@ -57,11 +57,12 @@ struct TComposeStats {
     int Pages = 0;
     int Lines = 0;
     int Words = 0;
-    int OverflowLines = 0;  // lines wider than the text block even with the narrowest gaps
+    int OverflowLines = 0;  // lines wider than the text block even condensed as far as they may be
+    int CondensedLines = 0; // lines whose words are condensed to fit the block
+    int NarrowestStretch = 100; // the most condensed of them, percent
     int ShortLines = 0;     // lines left at their natural width (too short to justify), sura ends apart
     int Tatweels = 0;       // tatweels put in to justify lines
-    double WidestOverflow = 0;
-    std::vector<QString> OverflowPlaces; // "page 12 line 5 (sura 2)" of each overflowing line
+    std::vector<QString> OverflowPlaces; // way, sura, page, line and width of each overflowing line
     std::vector<QString> ShortPlaces;    // the same for the short lines
 
     TComposeStats &operator+=(const TComposeStats &other);
@@ -102,6 +103,11 @@ private:
                       std::vector<const TShapedWord *> &used) const;
     static double inkAboveOf(const std::vector<Placed> &line);
     TPageFileWord wordEntry(const Placed &placed, int sura) const;
+    // The width of a placed entry's box, condensed by its stretch.
+    static double boxWidthOf(const Placed &placed);
+    // The least condensing (percent, MinTextStretch..99) of the words that lets
+    // the line fit `width` with the narrowest gaps; 0 when none does.
+    int condensingToFit(const std::vector<Placed> &line, double width) const;
     void composeHeader(TPageFileContent &content, const TSuraVerses &sura, int titleLine, int titlePage,
                        const TBelowTitle &belowTitle) const;
 

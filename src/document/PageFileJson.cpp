@@ -54,6 +54,7 @@ QJsonObject WordRecordToJson(const TWordParams &record, const QByteArray *signLi
 {
     return QJsonObject{
         {QStringLiteral("Flags"), record.Flags},
+        {QStringLiteral("TextStretch"), record.TextStretch},
         {QStringLiteral("XShift"), record.XShift},
         {QStringLiteral("ColorIndex"), record.ColorIndex},
         {QStringLiteral("Ref"), qint64(record.Ref)},

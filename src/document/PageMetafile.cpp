@@ -25,6 +25,13 @@ struct Overloaded : Visitors... {
 template <class... Visitors>
 Overloaded(Visitors...) -> Overloaded<Visitors...>;
 
+// The ink of a text condensed horizontally by xScale towards its baseline start.
+QRectF scaledInk(const TShapedText &text, double xScale)
+{
+    const QRectF &ink = text.Ink;
+    return QRectF(ink.left() * xScale, ink.top(), ink.width() * xScale, ink.height());
+}
+
 } // namespace
 
 void TPageMetafile::Reset(QSize frame)
@@ -33,10 +40,10 @@ void TPageMetafile::Reset(QSize frame)
     m_commands.clear();
 }
 
-void TPageMetafile::DrawText(QPointF baseline, std::shared_ptr<const TShapedText> text, QColor colour)
+void TPageMetafile::DrawText(QPointF baseline, std::shared_ptr<const TShapedText> text, QColor colour, double xScale)
 {
     if (text && !text->Text.isEmpty())
-        m_commands.push_back(TextCommand{baseline, std::move(text), colour});
+        m_commands.push_back(TextCommand{baseline, std::move(text), colour, xScale});
 }
 
 void TPageMetafile::FillRect(const QRect &rect, QColor colour)
@@ -60,7 +67,7 @@ QRectF TPageMetafile::TextInk() const
     QRectF ink;
     for (const Command &command : m_commands)
         if (const auto *text = std::get_if<TextCommand>(&command); text && text->Text)
-            ink = ink.united(text->Text->Ink.translated(text->Baseline));
+            ink = ink.united(scaledInk(*text->Text, text->XScale).translated(text->Baseline));
     return ink;
 }
 
@@ -105,13 +112,23 @@ void TPageMetafile::playCommands(QPainter &painter, bool preparedGlyphs) const
         std::visit(Overloaded{
                        [&](const TextCommand &text) {
                            painter.setPen(text.Colour);
+                           const bool condensed = text.XScale != 1;
+                           QPointF at = text.Baseline;
+                           if (condensed) {
+                               painter.save();
+                               painter.translate(text.Baseline);
+                               painter.scale(text.XScale, 1);
+                               at = QPointF();
+                           }
                            if (preparedGlyphs) {
                                for (const QGlyphRun &run : text.Text->Runs)
-                                   painter.drawGlyphRun(text.Baseline, run);
+                                   painter.drawGlyphRun(at, run);
                            } else {
                                painter.setFont(text.Text->Font);
-                               painter.drawText(text.Baseline, text.Text->Text);
+                               painter.drawText(at, text.Text->Text);
                            }
+                           if (condensed)
+                               painter.restore();
                        },
                        [&](const FillCommand &fill) { painter.fillRect(fill.Rect, fill.Colour); },
                        [&](const LineCommand &line) {

@@ -47,8 +47,9 @@ public:
     QString Creator;
     QString Title;
 
-    // Recording, in layout units. A text's position is its baseline start.
-    void DrawText(QPointF baseline, std::shared_ptr<const TShapedText> text, QColor colour);
+    // Recording, in layout units. A text's position is its baseline start;
+    // xScale below 1 condenses the text horizontally towards that point.
+    void DrawText(QPointF baseline, std::shared_ptr<const TShapedText> text, QColor colour, double xScale = 1);
     void FillRect(const QRect &rect, QColor colour);
     void DrawLine(QPoint from, QPoint to, QColor colour, Qt::PenStyle style, int width = 1);
     // Plays picture scaled from its frame onto target when this one is played.
@@ -71,6 +72,7 @@ private:
         QPointF Baseline;
         std::shared_ptr<const TShapedText> Text;
         QColor Colour;
+        double XScale;
     };
     struct FillCommand {
         QRect Rect;

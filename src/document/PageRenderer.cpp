@@ -61,6 +61,13 @@ constexpr std::array<SignClass, MaxSignCode + 1> SignClasses = [] {
     return classes;
 }();
 
+// The horizontal scale a word record's TextStretch asks for: 90..99 percent;
+// any other value leaves the word as shaped.
+double TextStretchScale(const TWordParams &r)
+{
+    return r.TextStretch >= MinTextStretch && r.TextStretch < 100 ? r.TextStretch / 100.0 : 1.0;
+}
+
 int clampToInt(int64_t value)
 {
     return int(std::clamp<int64_t>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
@@ -109,6 +116,9 @@ private:
     // (x, y) (ReadableShade); textOn() in the one readable on `background`;
     // textAsIs() in the font colour itself, for shapes that others are drawn
     // on (verse-end ornaments) or that must match the page (sign 73).
+    // Texts are condensed towards the word's left edge while a condensed
+    // word and its signs are drawn (deviceAt gives their place).
+    QPointF deviceAt(int64_t x, int64_t y) const;
     void text(int64_t x, int64_t y, const QString &text);
     void textOn(int64_t x, int64_t y, const QString &text, TColor background);
     void textAsIs(int64_t x, int64_t y, const QString &text);
@@ -152,6 +162,12 @@ private:
     QString m_family;
     int m_size;
     TColor m_color;
+    // The horizontal condensing of the word being drawn (its TextStretch).
+    struct Condensing {
+        double Scale = 1;
+        int64_t Anchor = 0; // layout x that stays in place
+    };
+    Condensing m_condensing;
 
     // Areas filled so far (highlight bands and word boxes), in drawing order.
     struct FilledArea {
@@ -177,24 +193,32 @@ void PageDrawing::fail(const QString &problem) const
     throw Error(where + QStringLiteral(": ") + problem);
 }
 
+QPointF PageDrawing::deviceAt(int64_t x, int64_t y) const
+{
+    const double deviceX = m_page.ToDeviceX(clampToInt(x));
+    const double deviceY = m_page.ToDeviceY(clampToInt(y));
+    if (m_condensing.Scale == 1)
+        return {deviceX, deviceY};
+    const double anchor = m_page.ToDeviceX(clampToInt(m_condensing.Anchor));
+    return {anchor + (deviceX - anchor) * m_condensing.Scale, deviceY};
+}
+
 void PageDrawing::text(int64_t x, int64_t y, const QString &string)
 {
-    const QPointF at(m_page.ToDeviceX(clampToInt(x)), m_page.ToDeviceY(clampToInt(y)));
     auto shaped = m_context.Glyphs.Shape(m_family, m_size, string);
     const TColor background = backgroundAt(x, y, shaped.get());
-    m_out.DrawText(at, std::move(shaped), paint(readable(m_color, background)));
+    m_out.DrawText(deviceAt(x, y), std::move(shaped), paint(readable(m_color, background)), m_condensing.Scale);
 }
 
 void PageDrawing::textOn(int64_t x, int64_t y, const QString &string, TColor background)
 {
-    const QPointF at(m_page.ToDeviceX(clampToInt(x)), m_page.ToDeviceY(clampToInt(y)));
-    m_out.DrawText(at, m_context.Glyphs.Shape(m_family, m_size, string), paint(readable(m_color, background)));
+    m_out.DrawText(deviceAt(x, y), m_context.Glyphs.Shape(m_family, m_size, string), paint(readable(m_color, background)),
+                   m_condensing.Scale);
 }
 
 void PageDrawing::textAsIs(int64_t x, int64_t y, const QString &string)
 {
-    const QPointF at(m_page.ToDeviceX(clampToInt(x)), m_page.ToDeviceY(clampToInt(y)));
-    m_out.DrawText(at, m_context.Glyphs.Shape(m_family, m_size, string), paint(m_color));
+    m_out.DrawText(deviceAt(x, y), m_context.Glyphs.Shape(m_family, m_size, string), paint(m_color), m_condensing.Scale);
 }
 
 void PageDrawing::fill(int64_t left, int64_t top, int64_t right, int64_t bottom, TColor color)
@@ -314,6 +338,7 @@ void PageDrawing::DrawSingleWord(int i, int j)
     m_wordBoxes = false;
     DrawWord(x, y, r, entry.Text);
     DrawSigns(x, y, r, m_page.CurrentWordColor);
+    m_condensing = {};
     m_position = {};
 }
 
@@ -431,6 +456,7 @@ void PageDrawing::DrawLine(int i, int64_t y)
         if (entry.Text != m_verseEndText) {
             DrawWord(x, y, r, entry.Text);
             DrawSigns(x, y, r, m_page.CurrentWordColor);
+            m_condensing = {};
         } else if (m_layout.VerseMarkerMode == 1) {
             DrawVerseMarkerPicture(x, y, r);
         } else if (m_layout.VerseMarkerMode == 0 || m_layout.VerseMarkerMode == 2) {
@@ -465,6 +491,7 @@ void PageDrawing::DrawWord(int64_t x, int64_t y, const TWordParams &r, const QBy
         DrawWordBox(r, BoxKind::Underline, Qt::DotLine, paletteEntry(DottedColorIndex));
 
     m_color = color;
+    m_condensing = {TextStretchScale(r), x};
     text(x + r.XShift, y, wide(wordText));
     m_page.CurrentWordColor = color;
 }

@@ -34,7 +34,8 @@ struct TSignItem {
 struct TWordFileRecord {
     uint8_t Flags;                      // 0  bit 0 special, 1 shaded, 2 dotted underline, 3 alternate
                                         //    verse-end ornament, 4 recitation word, 6 highlighted
-    uint8_t unused1;                    // 1
+    uint8_t TextStretch;                // 1  horizontal condensing of the text and its signs, in percent
+                                        //    of their natural width (90..99); 0 or 100: drawn as shaped
     uint8_t unused2;                    // 2
     uint8_t XShift;                     // 3  added to X when the text and its signs are drawn
     int8_t ColorIndex;                  // 4  palette index -10..27; -6 means the layout's TextColor
@@ -89,6 +90,9 @@ struct TSuraInfo {
 
 #pragma pack(pop)
 
+// The narrowest a word is drawn (TextStretch, percent), so that it stays legible.
+constexpr int MinTextStretch = 90;
+
 constexpr int SignItemSize = 12;
 constexpr int WordRecordSize = 64;
 constexpr int SuraInfoSize = 120;
@@ -99,6 +103,7 @@ static_assert(offsetof(TSignItem, DX) == 4);
 static_assert(offsetof(TSignItem, DY) == 8);
 
 static_assert(sizeof(TWordFileRecord) == WordRecordSize);
+static_assert(offsetof(TWordFileRecord, TextStretch) == 1);
 static_assert(offsetof(TWordFileRecord, XShift) == 3);
 static_assert(offsetof(TWordFileRecord, ColorIndex) == 4);
 static_assert(offsetof(TWordFileRecord, Ref) == 8);

@@ -138,6 +138,28 @@ TEST_F(TransmissionsTest, EveryVerseOfEveryTransmissionStandsOnItsPrintedLines)
     }
 }
 
+TEST_F(TransmissionsTest, ALineTooWideForItsGapsIsCondensedIntoTheBlock)
+{
+    // Printed page 507 line 7 (sura 47) is wider than the block in Hafs even
+    // with the narrowest gaps: its words are condensed, no further than stays
+    // legible, and the line stands inside the block.
+    const auto book = read(26, 47);
+    int words = 0;
+    for (const PlacedWord &placed : wordsOf(*book->book)) {
+        const TWordParams &r = placed.record();
+        if (r.MushafPage != 507 || placed.line != 6)
+            continue;
+        ++words;
+        EXPECT_GE(r.X, book->layout.LeftGuide);
+        EXPECT_LE(r.X + r.Width, book->layout.RightGuide);
+        if (r.WordId != 0) {
+            EXPECT_GE(r.TextStretch, MinTextStretch);
+            EXPECT_LT(r.TextStretch, 100);
+        }
+    }
+    EXPECT_GT(words, 5);
+}
+
 TEST_F(TransmissionsTest, HeaderNamesTheWayItsRecitationAndItsReadingsSchool)
 {
     struct Case {

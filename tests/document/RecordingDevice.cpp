@@ -34,6 +34,7 @@ public:
         call.colour = m_pen.color();
         call.family = item.font().family();
         call.pixelSize = item.font().pixelSize();
+        call.xScale = m_transform.m22() != 0 ? m_transform.m11() / m_transform.m22() : 1;
         m_calls.push_back(call);
     }
 

@@ -27,6 +27,7 @@ struct DrawCall {
     QColor colour;         // Text, Line: pen colour; Fill: brush colour
     QString family;        // Text
     int pixelSize = 0;     // Text
+    double xScale = 1;     // Text: horizontal condensing (the transform's x scale over its y scale)
     QRectF rect;           // Fill, Image
     QLineF line;           // Line
     Qt::PenStyle penStyle = Qt::SolidLine; // Line

@@ -82,6 +82,36 @@ TEST(WordDrawing, TextStandsOnTheLineBaselineAtItsShiftedPlaceInThePageFont)
     EXPECT_EQ(texts[0].pixelSize, 32); // 24 points on the 96-dpi canvas
 }
 
+TEST(WordDrawing, ACondensedWordAndItsSignsNarrowTowardsItsLeftEdge)
+{
+    // TextStretch condenses the text and its signs horizontally, around the
+    // word's left edge; 0 and 100 (and anything outside 90..99) leave it as shaped.
+    const struct {
+        uint8_t stretch;
+        double scale;
+    } cases[] = {{90, 0.90}, {97, 0.97}, {0, 1}, {100, 1}, {80, 1}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(int(c.stretch));
+        RenderFixture fixture;
+        fixture.layout.ShowPoints = 1;
+        TWordParams word = WordAt(200, 1);
+        word.XShift = 10;
+        word.TextStretch = c.stretch;
+        word.SignList = fixture.Signs({{13, 0, 0, 30, 9}});
+        fixture.Add(1, "alpha", word);
+
+        const DrawLog device = fixture.Draw();
+        const auto texts = device.Texts(QStringLiteral("alpha"));
+        ASSERT_EQ(texts.size(), 1u);
+        EXPECT_NEAR(texts[0].position.x(), 200 + 10 * c.scale, 1e-9);
+        EXPECT_NEAR(texts[0].xScale, c.scale, 1e-9);
+        const auto signs = device.Texts([](const DrawCall &call) { return call.family == SignFontName; });
+        ASSERT_EQ(signs.size(), 1u);
+        EXPECT_NEAR(signs[0].position.x(), 200 + (10 + 30) * c.scale, 1e-9);
+        EXPECT_NEAR(signs[0].xScale, c.scale, 1e-9);
+    }
+}
+
 TEST(WordDrawing, EntryWithoutRecordIsNotDrawn)
 {
     RenderFixture fixture;

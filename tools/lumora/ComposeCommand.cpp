@@ -72,10 +72,10 @@ int compose(const QStringList &arguments)
     const TComposeReport report = ComposeDataFolder(options, [](const QString &step) { printLine(step); });
     for (const TWayReport &way : report.Ways) {
         const TComposeStats &stats = way.Stats;
-        printLine(QStringLiteral("way %1: %2 suras, %3 pages, %4 lines, %5 words (%6 forms); %7 lines wider than the block "
-                                 "(widest by %8), %9 lines left short")
+        printLine(QStringLiteral("way %1: %2 suras, %3 pages, %4 lines, %5 words (%6 forms); %7 lines condensed to fit "
+                                 "the block (the narrowest to %8%), %9 lines left short, %10 wider than the block")
                       .arg(way.Way).arg(way.Suras).arg(stats.Pages).arg(stats.Lines).arg(stats.Words).arg(way.WordForms)
-                      .arg(stats.OverflowLines).arg(stats.WidestOverflow, 0, 'f', 1).arg(stats.ShortLines));
+                      .arg(stats.CondensedLines).arg(stats.NarrowestStretch).arg(stats.ShortLines).arg(stats.OverflowLines));
         printLine(QStringLiteral("  %1 recitation words (written differently by another transmission), %2 names of God")
                       .arg(way.RecitationWords).arg(way.NamesOfGod));
         if (!stats.OverflowPlaces.empty())
