@@ -179,7 +179,10 @@ TIdiomItem TIdiomsDocument::Insert(int position)
 {
     if (position == Count())
         return Add();
-    return TIdiomItem(xmlAddPrevSibling(itemNode(position), newItem()), m_name);
+    // The place is found first, so that a position out of range throws before
+    // a node is made that nothing would own.
+    xmlNode *next = itemNode(position);
+    return TIdiomItem(xmlAddPrevSibling(next, newItem()), m_name);
 }
 
 QByteArray TIdiomsDocument::ToXml() const

@@ -7,9 +7,61 @@
 #include <QFile>
 
 #include <gtest/gtest.h>
+#include <libxml/xmlmemory.h>
+
+#include <cstdlib>
+#include <cstring>
 
 namespace lumora::test {
 namespace {
+
+// The blocks libxml2 has allocated and not yet freed, counted while an object
+// of this class lives (libxml2 allocates through replaceable functions).
+class XmlBlocksCounter {
+public:
+    XmlBlocksCounter()
+    {
+        xmlMemGet(&m_free, &m_malloc, &m_realloc, &m_strdup);
+        s_live = 0;
+        xmlMemSetup(countingFree, countingMalloc, countingRealloc, countingStrdup);
+    }
+    ~XmlBlocksCounter() { xmlMemSetup(m_free, m_malloc, m_realloc, m_strdup); }
+    XmlBlocksCounter(const XmlBlocksCounter &) = delete;
+    XmlBlocksCounter &operator=(const XmlBlocksCounter &) = delete;
+
+    long live() const { return s_live; }
+
+private:
+    static void *countingMalloc(size_t size)
+    {
+        void *block = std::malloc(size);
+        s_live += block ? 1 : 0;
+        return block;
+    }
+    static void *countingRealloc(void *block, size_t size)
+    {
+        void *moved = std::realloc(block, size);
+        s_live += !block && moved ? 1 : 0;
+        return moved;
+    }
+    static void countingFree(void *block)
+    {
+        s_live -= block ? 1 : 0;
+        std::free(block);
+    }
+    static char *countingStrdup(const char *text)
+    {
+        char *copy = strdup(text);
+        s_live += copy ? 1 : 0;
+        return copy;
+    }
+
+    static inline long s_live = 0;
+    xmlFreeFunc m_free = nullptr;
+    xmlMallocFunc m_malloc = nullptr;
+    xmlReallocFunc m_realloc = nullptr;
+    xmlStrdupFunc m_strdup = nullptr;
+};
 
 QByteArray document(const QByteArray &items)
 {
@@ -62,6 +114,21 @@ TEST(Idioms, FaultsNameTheDocument)
             EXPECT_TRUE(error.message().contains(QString::fromUtf8(c.says))) << error.what();
         }
     }
+}
+
+// Inserting at a position outside the items throws and leaves nothing
+// allocated behind (found by the sanitizer run: a new item leaked).
+TEST(Idioms, AnInsertOutOfRangeLeavesNoNodeBehind)
+{
+    const XmlBlocksCounter blocks;
+    {
+        TIdiomsDocument idioms;
+        idioms.Add();
+        EXPECT_THROW(idioms.Insert(5), Error);
+        EXPECT_THROW(idioms.Insert(-1), Error);
+        EXPECT_EQ(idioms.Count(), 1);
+    }
+    EXPECT_EQ(blocks.live(), 0);
 }
 
 TEST(Idioms, ANumThatIsNotANumberIsAnError)
