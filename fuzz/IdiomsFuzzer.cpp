@@ -1,6 +1,7 @@
 // Parses arbitrary bytes as the idioms glossary and reads every item as the
-// legend does. A glossary that parses must parse again from the text it
-// writes, with the same number of items.
+// legend does; inserts an item at a position in range and tries one out of
+// it. A glossary that parses must parse again from the text it writes, with
+// the same number of items.
 
 #include "foundation/Error.h"
 #include "reference/Idioms.h"
@@ -31,8 +32,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         } catch (const lumora::Error &) {
         }
     }
+    // Out of range: an error, and nothing left allocated (the leak check
+    // runs after the input).
     try {
         (void)glossary->Item(count);
+        __builtin_trap();
+    } catch (const lumora::Error &) {
+    }
+    try {
+        glossary->Insert(count + 1);
         __builtin_trap();
     } catch (const lumora::Error &) {
     }
