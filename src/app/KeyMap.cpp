@@ -36,6 +36,7 @@ std::vector<KeyBinding> buildBindings()
         {Qt::Key_Menu, M::Any, false, C::CentredMenu, 0},
         {Qt::Key_F3, M::Any, true, C::GoToVerse, 0},
         {Qt::Key_F4, M::Any, true, C::GoToPage, 0},
+        {Qt::Key_F2, M::Any, true, C::CommentOnWord, 0},
         {Qt::Key_VolumeMute, M::Any, true, C::ToggleMute, 0},
         {Qt::Key_MediaStop, M::Any, true, C::StopPlayback, 0},
         {Qt::Key_MediaTogglePlayPause, M::Any, true, C::PlayCommand, 0},

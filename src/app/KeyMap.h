@@ -35,6 +35,7 @@ enum class ViewerCommand {
     ToggleMute,
     StopPlayback,
     PlayCommand,
+    CommentOnWord,      // argument: 0 the word under the mouse, 1 the word where the menu was opened
     // Commands of the menu only.
     Reopen,             // argument: index in the recent list
     SaveAs,

@@ -309,6 +309,8 @@ void TSlideFrm::runCommand(const KeyCommand &command)
     case C::ToggleMute:
         emit MuteRequested();
         return;
+    case C::CommentOnWord:
+        return commentOnWord(command.Argument == 1 ? m_menuPoint : QPointF(mapFromGlobal(QCursor::pos())));
     }
 }
 
@@ -469,6 +471,7 @@ void TSlideFrm::showCentredMenu()
 {
     const QSize size = CentredMenuSize(m_menu->sizeHint(), 0, 0, 0);
     const QPoint position = CentredMenuPosition(this->size(), size);
+    m_menuPoint = mapFromGlobal(QCursor::pos());
     m_menu->popup(mapToGlobal(position));
 }
 
@@ -489,7 +492,15 @@ void TSlideFrm::contextMenuEvent(QContextMenuEvent *event)
     // The menu key is the key handler's: centred, and only in the page view.
     if (event->reason() == QContextMenuEvent::Keyboard)
         return;
+    m_menuPoint = event->pos();
     m_menu->popup(event->globalPos());
+}
+
+// The comment editor on the word at a window position; a beep when no word lies there.
+void TSlideFrm::commentOnWord(QPointF at)
+{
+    if (!m_viewer->RequestCommentAt(at))
+        QApplication::beep();
 }
 
 bool TSlideFrm::eventFilter(QObject *watched, QEvent *event)

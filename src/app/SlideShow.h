@@ -113,6 +113,7 @@ private:
     // Emits the request, or says that the command is not available yet.
     void request(void (TSlideFrm::*signal)(), QAction *item);
     void showCentredMenu();
+    void commentOnWord(QPointF at);
     void showStartupProblems();
     void applyLanguage(int language);
     void updateHijriDate();
@@ -125,6 +126,7 @@ private:
     // Controls, under the designer's names as object names.
     QWidget *m_mainViewer = nullptr;
     QLabel *m_logo = nullptr;
+    QPointF m_menuPoint; // where the menu was last opened, for its word commands
     QLabel *m_hijriDateLabel = nullptr;
     QProgressBar *m_progressBar = nullptr;
     TCornerPads *m_pads = nullptr;

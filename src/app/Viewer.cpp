@@ -372,7 +372,7 @@ void TViewer::GoToHizb(int hizb)
     enablePageCommands(true);
 }
 
-void TViewer::GoToBookmark(uint32_t locationKey, uint32_t wordKey)
+void TViewer::GoToBookmark(uint32_t locationKey)
 {
     QCoreApplication::processEvents();
     const std::optional<TGoToTarget> target = BookmarkGoToTarget(locationKey);
@@ -388,7 +388,6 @@ void TViewer::GoToBookmark(uint32_t locationKey, uint32_t wordKey)
     }
     TBook &book = *m_session.View.Sura.Book;
     book.HighlightRef = locationKey;
-    book.HighlightWordId = wordKey;
     ShowVerse(target->Verse, false);
 }
 
@@ -459,12 +458,33 @@ void TViewer::updateHijriDate()
 void TViewer::PressAt(QPointF screen, Qt::MouseButton button, Qt::MouseButtons buttons,
                       Qt::KeyboardModifiers modifiers)
 {
-    if (!m_pageView || !m_session.View.Sura.Page || button != Qt::LeftButton)
+    if (button != Qt::LeftButton)
         return;
-    const std::optional<THit> hit = m_session.View.HitTestAt(screen);
-    if (!hit || hit->Text == m_session.Layouts.Layout.VerseEndText.text())
+    const std::optional<THit> hit = wordAt(screen);
+    if (!hit)
         return;
     emit WordClicked(*hit, buttons, modifiers);
+    if (buttons == Qt::LeftButton && modifiers == Qt::AltModifier)
+        emit CommentRequested(*hit);
+}
+
+bool TViewer::RequestCommentAt(QPointF screen)
+{
+    const std::optional<THit> hit = wordAt(screen);
+    if (!hit)
+        return false;
+    emit CommentRequested(*hit);
+    return true;
+}
+
+std::optional<THit> TViewer::wordAt(QPointF screen) const
+{
+    if (!m_pageView || !m_session.View.Sura.Page)
+        return std::nullopt;
+    std::optional<THit> hit = m_session.View.HitTestAt(screen);
+    if (!hit || hit->Text == m_session.Layouts.Layout.VerseEndText.text())
+        return std::nullopt;
+    return hit;
 }
 
 QStringList TViewer::SaveAllPages(const QString &fileName)

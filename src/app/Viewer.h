@@ -35,6 +35,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <unordered_set>
 
 namespace lumora {
@@ -125,7 +126,9 @@ public:
     void GoToVerse(int verse);
     // Hizb 1..60 (another number counts as 1), opening its sura when needed.
     void GoToHizb(int hizb);
-    void GoToBookmark(uint32_t locationKey, uint32_t wordKey);
+    // The page of the word at a location key, with that word (and only that
+    // one: the same text elsewhere is another word) boxed.
+    void GoToBookmark(uint32_t locationKey);
     // The location keys of the words that carry comments: marked on every
     // page like a bookmark; the page shown is drawn again.
     void SetCommentedWords(std::unordered_set<uint32_t> refs);
@@ -144,8 +147,12 @@ public:
     // Esc in the page view: back to the start screen, page commands off.
     void ShowStartScreen();
     // A mouse press at a screen position (the logical pixels of the mouse):
-    // the word under a left press, unless it is a verse end, is signalled.
+    // the word under a left press, unless it is a verse end, is signalled;
+    // Alt+left press asks for the comment editor on it too.
     void PressAt(QPointF screen, Qt::MouseButton button, Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers);
+    // Asks for the comment editor on the word at a screen position; false
+    // when no word (a verse end is none) lies there.
+    bool RequestCommentAt(QPointF screen);
 
     // Saves every page of the sura as pictures (PageExport.h).
     QStringList SaveAllPages(const QString &fileName);
@@ -162,6 +169,7 @@ signals:
     void SuraOpened(int sura);
     void ReadingChanged(const lumora::TRecitInfo &selection);
     void WordClicked(const lumora::THit &hit, Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers);
+    void CommentRequested(const lumora::THit &hit);
     void LanguageChanged(int language);
     void ThemeChanged(int theme);
     void OptionsChanged();
@@ -182,6 +190,8 @@ private:
     void redrawShownPage();
     void addRecentPosition(int sura, int pageIndex, int *follow = nullptr);
     void updateHijriDate();
+    // The word at a screen position of the page on view; none over a verse end.
+    std::optional<THit> wordAt(QPointF screen) const;
     // Loads the glossary of the open way when it is not the one loaded; a
     // failure is reported through `report` and leaves no glossary.
     void loadIdioms(const std::function<void(const QString &)> &report);

@@ -48,6 +48,9 @@ TViewerMenu::TViewerMenu(QWidget *parent) : QMenu(parent)
     addSeparator();
     Comments1 = addItem(this, QStringLiteral("Comments..."), QStringLiteral("Comments"), {}, C::Comments);
     Comments1->setVisible(false);
+    // The word where the menu was opened: Alt+click is taken by many window managers.
+    CommentWord1 = addItem(this, QStringLiteral("Comment on this word..."), QStringLiteral("CommentWord1"),
+                           QKeySequence(Qt::Key_F2), C::CommentOnWord, 1);
     addSoundMenu();
     addSeparator();
     Help1 = addItem(this, QStringLiteral("Help"), QStringLiteral("Help1"), QKeySequence(Qt::Key_F1), C::Help);
@@ -57,7 +60,7 @@ TViewerMenu::TViewerMenu(QWidget *parent) : QMenu(parent)
 }
 
 QAction *TViewerMenu::addItem(QMenu *menu, const QString &caption, const QString &name, const QKeySequence &shortcut,
-                              ViewerCommand command)
+                              ViewerCommand command, int argument)
 {
     QAction *action = menu->addAction(caption);
     action->setObjectName(name);
@@ -65,7 +68,8 @@ QAction *TViewerMenu::addItem(QMenu *menu, const QString &caption, const QString
     if (!shortcut.isEmpty())
         action->setShortcut(shortcut);
     action->setShortcutContext(Qt::WidgetShortcut);
-    connect(action, &QAction::triggered, this, [this, command, action] { emit CommandChosen({command, 0}, action->text()); });
+    connect(action, &QAction::triggered, this,
+            [this, command, argument, action] { emit CommandChosen({command, argument}, action->text()); });
     return action;
 }
 
@@ -164,7 +168,7 @@ void TViewerMenu::SetCaptions(int language)
         {ThemeItems[4], 5073, false}, {ThemeItems[3], 5074, false},       {ThemeItems[2], 5075, false},
         {ThemeItems[5], 5076, false}, {ThemeItems[6], 5077, false},       {Comments1, 5022, true},
         {SoundPlayer, 5023, false}, {PlayAudio1, 5024, false},            {StopAudio1, 5025, false},
-        {ConfigAudio1, 5026, true},
+        {ConfigAudio1, 5026, true}, {CommentWord1, 5240, false},
     };
     for (const Caption &caption : captions)
         caption.item->setText(dotted(LoadText(TextId(caption.baseId, language)), caption.dots));
@@ -191,7 +195,7 @@ void TViewerMenu::CheckOptions(const std::function<bool(int tag)> &checked)
 void TViewerMenu::EnablePageCommands(bool enabled)
 {
     for (QAction *action : {SaveAs1, Properties1, Settings1, Themes1, Legend1, Tuning1, First1, Last1, Next1,
-                            Previous1, GotoAya1, GotoPage1})
+                            Previous1, GotoAya1, GotoPage1, CommentWord1})
         action->setEnabled(enabled);
 }
 

@@ -27,7 +27,7 @@ public:
     // The items, under the designer's names.
     QAction *Open1, *SaveAs1, *ISNAD1, *Properties1, *Language1, *Settings1, *Themes1, *Tuning1, *Legend1;
     QAction *First1, *Last1, *Next1, *Previous1, *GotoAya1, *GotoPage1, *GotoHizb1, *Comments1, *SoundPlayer;
-    QAction *PlayAudio1, *StopAudio1, *ConfigAudio1, *Help1, *About1, *Exit1;
+    QAction *PlayAudio1, *StopAudio1, *ConfigAudio1, *CommentWord1, *Help1, *About1, *Exit1;
     QAction *Arabic1, *English1, *Francais1;
     QMenu *Reopen1;
     QList<QAction *> SettingItems; // in menu order, tag in data()
@@ -50,7 +50,7 @@ signals:
 
 private:
     QAction *addItem(QMenu *menu, const QString &caption, const QString &name, const QKeySequence &shortcut,
-                     ViewerCommand command);
+                     ViewerCommand command, int argument = 0);
     void addLanguageMenu();
     void addSettingsMenu();
     void addThemesMenu();

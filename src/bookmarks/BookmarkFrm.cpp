@@ -6,6 +6,8 @@
 
 #include <QActionGroup>
 #include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QFileDialog>
 #include <QFormLayout>
 #include <QGridLayout>
@@ -67,6 +69,7 @@ TBookmarkFrm::TBookmarkFrm(QWidget *parent, QString settingsFile)
     : QDialog(parent), m_settingsFile(std::move(settingsFile))
 {
     setObjectName(QStringLiteral("BookmarkFrm"));
+    m_refsReader.setMaxThreadCount(1);
     setWindowTitle(Caption);
     resize(622, 573);
     setMinimumSize(280, 260);
@@ -78,7 +81,11 @@ TBookmarkFrm::TBookmarkFrm(QWidget *parent, QString settingsFile)
     layout->addWidget(Pages);
 }
 
-TBookmarkFrm::~TBookmarkFrm() = default;
+TBookmarkFrm::~TBookmarkFrm()
+{
+    // A reading of the marks still under way reports to this window: let it end first.
+    m_refsReader.waitForDone();
+}
 
 // --- Pages -------------------------------------------------------------------
 
@@ -274,25 +281,7 @@ QWidget *TBookmarkFrm::createListPage()
             name += QStringLiteral(".txt");
         guarded([&] { SaveListAs(name); });
     });
-    connect(StoreButton, &QPushButton::clicked, this, [this] {
-        TStoreDlg dialog(ReadStoreLocation(m_settingsFile), this);
-        if (dialog.exec() != QDialog::Accepted)
-            return;
-        if (!WriteStoreLocation(dialog.Location(), m_settingsFile)) {
-            QMessageBox::warning(this, Caption, QStringLiteral("The settings could not be written."));
-            return;
-        }
-        m_password.clear();
-        m_store.reset();
-        m_listChanged = true;
-        if (guarded([this] { m_store = OpenStore(true); }) && m_store) {
-            guarded([this] {
-                refillFilterBoxes(false);
-                reloadList();
-            });
-        }
-        emit CommentsChanged();
-    });
+    connect(StoreButton, &QPushButton::clicked, this, &TBookmarkFrm::SwitchStore);
     connect(LocateButton, &QPushButton::clicked, this, &TBookmarkFrm::Locate);
     connect(CloseButton, &QPushButton::clicked, this, &QDialog::reject);
 
@@ -308,10 +297,14 @@ QWidget *TBookmarkFrm::createListPage()
 
 std::unique_ptr<TSearchModule> TBookmarkFrm::OpenStore(bool mayAsk)
 {
-    TStoreLocation location = ReadStoreLocation(m_settingsFile);
+    return openStore(ReadStoreLocation(m_settingsFile), mayAsk, m_password);
+}
+
+std::unique_ptr<TSearchModule> TBookmarkFrm::openStore(TStoreLocation location, bool mayAsk, QString &password)
+{
     if (location.Engine == StoreEngine::SQLite)
         return std::make_unique<TSearchModule>(location);
-    location.Password = m_password.isEmpty() ? qEnvironmentVariable("PGPASSWORD") : m_password;
+    location.Password = password.isEmpty() ? qEnvironmentVariable("PGPASSWORD") : password;
     for (;;) {
         try {
             return std::make_unique<TSearchModule>(location);
@@ -320,28 +313,97 @@ std::unique_ptr<TSearchModule> TBookmarkFrm::OpenStore(bool mayAsk)
             if (!mayAsk || !wantsPassword)
                 throw;
             bool ok = false;
-            const QString password = QInputDialog::getText(
+            const QString asked = QInputDialog::getText(
                 this, Caption, QStringLiteral("Password of %1 on %2:").arg(location.User, location.Host),
                 QLineEdit::Password, QString(), &ok);
             if (!ok)
                 throw;
-            location.Password = password;
-            m_password = password;
+            location.Password = asked;
+            password = asked;
         }
     }
 }
 
-std::unordered_set<uint32_t> TBookmarkFrm::CommentedRefs()
+// The new store is opened before anything changes: a location that cannot be
+// opened leaves the store in use, its rows and the recorded location as they
+// were, and only a location that opened is recorded.
+void TBookmarkFrm::SwitchStore()
 {
-    std::unordered_set<uint32_t> refs;
-    try {
-        std::unique_ptr<TSearchModule> store = OpenStore(false);
-        for (const TBookmarkRow &row : store->QueryBookmarks())
-            refs.insert(uint32_t(row.Ref));
-    } catch (const Error &) {
-        // No store to read (yet): no word is marked.
+    TStoreDlg dialog(ReadStoreLocation(m_settingsFile), this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    const TStoreLocation location = dialog.Location();
+    if (location.Engine == StoreEngine::SQLite && !mayCreateFolderOf(location.Path))
+        return;
+    QString password;
+    std::unique_ptr<TSearchModule> store;
+    if (!guarded([&] { store = openStore(location, true, password); }))
+        return;
+    if (!WriteStoreLocation(location, m_settingsFile)) {
+        QMessageBox::warning(this, Caption,
+                             QStringLiteral("The settings could not be written: the comments stay in %1.")
+                                 .arg(ReadStoreLocation(m_settingsFile).Name()));
+        return;
     }
-    return refs;
+    m_store = std::move(store);
+    m_password = password;
+    m_storeProblemTold = false;
+    m_listChanged = true;
+    guarded([this] {
+        refillFilterBoxes(false);
+        ApplyFilters();
+    });
+    emit CommentsChanged();
+}
+
+// A store file in a folder that does not exist yet: the folder is made only
+// when the user agrees, so that a mistyped path does not look like an emptied list.
+bool TBookmarkFrm::mayCreateFolderOf(const QString &path)
+{
+    if (path.isEmpty())
+        return true;
+    const QString folder = QFileInfo(path).absolutePath();
+    if (QFileInfo::exists(folder))
+        return true;
+    return QMessageBox::question(this, Caption,
+                                 QStringLiteral("The folder %1 does not exist.\nCreate it and keep the comments there?")
+                                     .arg(QDir::toNativeSeparators(folder)))
+           == QMessageBox::Yes;
+}
+
+void TBookmarkFrm::ReadCommentedRefs()
+{
+    const TStoreLocation location = [this] {
+        TStoreLocation recorded = ReadStoreLocation(m_settingsFile);
+        recorded.Password = m_password.isEmpty() ? qEnvironmentVariable("PGPASSWORD") : m_password;
+        return recorded;
+    }();
+    const int reading = ++m_refsReading;
+    m_refsReader.start([this, location, reading] {
+        std::unordered_set<uint32_t> refs;
+        QString problem;
+        try {
+            TSearchModule store(location);
+            for (const TBookmarkRow &row : store.QueryBookmarks())
+                refs.insert(uint32_t(row.Ref));
+        } catch (const std::exception &error) {
+            problem = QString::fromUtf8(error.what());
+        }
+        QMetaObject::invokeMethod(
+            this,
+            [this, reading, refs = std::move(refs), problem] {
+                // A later reading (after another change) supersedes this one.
+                if (reading != m_refsReading)
+                    return;
+                if (problem.isEmpty()) {
+                    emit CommentedRefsRead(refs);
+                } else if (!m_storeProblemTold) {
+                    m_storeProblemTold = true;
+                    emit StoreProblem(QStringLiteral("The comments could not be read:\n%1").arg(problem));
+                }
+            },
+            Qt::QueuedConnection);
+    });
 }
 
 bool TBookmarkFrm::guarded(const std::function<void()> &body)

@@ -10,7 +10,10 @@
 // either entry point; each entry point opens the store (TSearchModule) for
 // its showing and closes it when the window closes. The store's location is
 // read from the settings at each opening; a server's password is asked for
-// when the server wants one and kept in memory for the run only.
+// when the server wants one and kept in memory for the run only. The keys of
+// the commented words (the pages' marks) are read on a thread of the window's
+// own, so that a server that does not answer holds no window; the destructor
+// waits for a reading under way.
 //
 // Errors of the store are shown in a message box naming the store; the
 // window stays open (or, when the store cannot be opened, does not open).
@@ -20,6 +23,7 @@
 #include "bookmarks/SearchModule.h"
 
 #include <QDialog>
+#include <QThreadPool>
 
 #include <cstdint>
 #include <functional>
@@ -51,9 +55,13 @@ public:
     // The list; true on Locate, with the current comment's keys.
     bool ShowBookmarks(uint32_t &ref, uint32_t &wordId);
 
-    // The location keys of every comment of the store, read without asking
-    // anything (a server that wants a password not yet given yields none).
-    std::unordered_set<uint32_t> CommentedRefs();
+    // Reads the location keys of every comment of the store off the window's
+    // thread, without asking anything; CommentedRefsRead brings them. A store
+    // that cannot be read (a server that is down, a password not yet given)
+    // is told once through StoreProblem, until another store is chosen.
+    void ReadCommentedRefs();
+    // Store...: the location dialog, then the new store, tried before anything changes.
+    void SwitchStore();
 
     // Opens the store for the tests' own checks, as the window does.
     std::unique_ptr<TSearchModule> OpenStore(bool mayAsk);
@@ -98,6 +106,8 @@ protected:
 signals:
     // A comment was saved, deleted or changed: the page's marks may change.
     void CommentsChanged();
+    void CommentedRefsRead(const std::unordered_set<uint32_t> &refs);
+    void StoreProblem(const QString &message);
 
 private:
     QWidget *createEditorPage();
@@ -115,10 +125,17 @@ private:
     void backToListOrClose(bool saved);
     // Runs body; a store error is shown in a message box. False when it failed.
     bool guarded(const std::function<void()> &body);
+    // Opens the store at a location, asking for a server's password when it
+    // wants one and mayAsk; the password given is kept in `password`.
+    std::unique_ptr<TSearchModule> openStore(TStoreLocation location, bool mayAsk, QString &password);
+    bool mayCreateFolderOf(const QString &path);
 
     QString m_settingsFile;
     QString m_password; // a server's password, for this run only
     std::unique_ptr<TSearchModule> m_store;
+    QThreadPool m_refsReader; // one thread, reading the marks' keys
+    int m_refsReading = 0;    // the latest reading; earlier answers are dropped
+    bool m_storeProblemTold = false;
 
     // The editor's word and comment.
     TQuranBookmark m_record;

@@ -214,7 +214,8 @@ void TSearchModule::openServer()
     m_db.setUserName(m_location.User);
     if (!m_location.Password.isEmpty())
         m_db.setPassword(m_location.Password);
-    QString options = QStringLiteral("connect_timeout=10");
+    // A server that does not answer is given up quickly: the user is waiting.
+    QString options = QStringLiteral("connect_timeout=2");
     if (!m_location.Options.isEmpty())
         options += QLatin1Char(';') + m_location.Options;
     m_db.setConnectOptions(options);

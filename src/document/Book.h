@@ -96,8 +96,7 @@ public:
     int ComposeDpiY = 96;
     std::unique_ptr<TBookGraphics> Graphics;
     std::array<TColor, PaletteSize> Palette{}; // entry of colour index i at i - PaletteFirstIndex
-    uint32_t HighlightRef = 0;            // keys of the words to mark; 0 none
-    uint32_t HighlightWordId = 0;
+    uint32_t HighlightRef = 0;            // location key of the bookmarked word; 0 none
     std::unordered_set<uint32_t> CommentedRefs; // location keys of the words that carry comments, marked too
     TLayoutParams *Layout;                // not owned
     uint8_t Way = 0;                      // from the page file

@@ -394,9 +394,8 @@ void PageDrawing::DrawHighlights()
     m_page.BookmarkRects.clear();
     const int verse = m_page.HighlightVerse;
     const uint32_t ref = m_book.HighlightRef;
-    const uint32_t wordId = m_book.HighlightWordId;
     const std::unordered_set<uint32_t> &commented = m_book.CommentedRefs;
-    if (verse < 0 && ref == 0 && wordId == 0 && commented.empty())
+    if (verse < 0 && ref == 0 && commented.empty())
         return;
 
     const int64_t kashida = m_layout.UseKashidaShift;
@@ -419,7 +418,7 @@ void PageDrawing::DrawHighlights()
                 top = inSpan ? top : r.Y;
                 inSpan = true;
             }
-            if ((ref != 0 && r.Ref == ref) || (wordId != 0 && r.WordId == wordId) || commented.contains(r.Ref))
+            if ((ref != 0 && r.Ref == ref) || commented.contains(r.Ref))
                 m_page.BookmarkRects.push_back(band(r.Y, x, x + r.Width));
         }
         if (inSpan)

@@ -63,6 +63,8 @@ const KeyCase keyCases[] = {
     {"F3 is Go to Verse", Qt::Key_F3, Shift, true, C::GoToVerse, 0},
     {"F3 on the start screen", Qt::Key_F3, None, false, C::None, 0},
     {"F4 is Go to Page", Qt::Key_F4, None, true, C::GoToPage, 0},
+    {"F2 comments on the word under the mouse", Qt::Key_F2, None, true, C::CommentOnWord, 0},
+    {"F2 on the start screen", Qt::Key_F2, None, false, C::None, 0},
     {"mute key", Qt::Key_VolumeMute, None, true, C::ToggleMute, 0},
     {"media stop key", Qt::Key_MediaStop, None, true, C::StopPlayback, 0},
     {"media play key", Qt::Key_MediaTogglePlayPause, None, true, C::PlayCommand, 0},

@@ -21,6 +21,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QDeadlineTimer>
 #include <QLabel>
 #include <QLineEdit>
@@ -300,6 +301,22 @@ TEST_F(SlideShowFlow, AClickOnThePageLandsOnTheWordUnderIt)
     QTest::mouseClick(window.get(), Qt::LeftButton, Qt::NoModifier, word.At.toPoint());
     ASSERT_EQ(clicked.size(), 1);
     EXPECT_EQ(clicked[0][0].value<THit>().Record->WordId, word.WordId);
+}
+
+TEST_F(SlideShowFlow, TheMenuOpenedOnAWordCommentsOnThatWord)
+{
+    Start();
+    Open(1);
+    QSignalSpy asked(&viewer(), &TViewer::CommentRequested);
+    const WordOnScreen word = firstVerseWord(viewer().View());
+    const QPoint at = word.At.toPoint();
+    QContextMenuEvent opened(QContextMenuEvent::Mouse, at, window->mapToGlobal(at));
+    QApplication::sendEvent(window.get(), &opened);
+    ASSERT_TRUE(menu().CommentWord1->isEnabled());
+    menu().CommentWord1->trigger();
+    menu().hide();
+    ASSERT_EQ(asked.size(), 1);
+    EXPECT_EQ(asked[0][0].value<THit>().Record->WordId, word.WordId);
 }
 
 TEST_F(SlideShowFlow, TheWordWindowComesWithThePinsClick)

@@ -288,6 +288,51 @@ TEST(ViewerPress, ALeftPressAtScreenCoordinatesLandsOnItsWord)
     EXPECT_EQ(clicked[0][2].value<Qt::KeyboardModifiers>(), Qt::ControlModifier);
 }
 
+TEST(ViewerPress, AltPressAndTheCommentCommandAskForTheCommentOnTheWordThere)
+{
+    ViewerFolder folder;
+    TViewer viewer(folder.SetUp(QSize(1280, 1024)));
+    viewer.Open(1, hafs());
+    QSignalSpy asked(&viewer, &TViewer::CommentRequested);
+    const WordOnScreen word = firstVerseWord(viewer.View());
+
+    viewer.PressAt(word.At, Qt::LeftButton, Qt::LeftButton, Qt::ControlModifier);
+    EXPECT_FALSE(viewer.RequestCommentAt(QPointF(2, 2)));
+    EXPECT_TRUE(asked.isEmpty());
+
+    viewer.PressAt(word.At, Qt::LeftButton, Qt::LeftButton, Qt::AltModifier);
+    EXPECT_TRUE(viewer.RequestCommentAt(word.At));
+    ASSERT_EQ(asked.size(), 2);
+    for (const QList<QVariant> &request : asked)
+        EXPECT_EQ(request[0].value<THit>().Record->WordId, word.WordId);
+}
+
+// ------------------------------------------------------------- bookmarks
+
+// Al-Fatiha writes «ٱلرَّحۡمَٰنِ ٱلرَّحِيمِ» in verses 1 and 3 of one page: words
+// of one text (one word key) at two locations.
+TEST(ViewerBookmark, TheBookmarkBoxesTheWordAtItsLocationOnly)
+{
+    ViewerFolder folder;
+    TViewer viewer(folder.SetUp());
+    viewer.Open(1, hafs());
+    std::vector<const TWordParams *> words;
+    for (const TLine &line : viewer.Sura().Page->Lines)
+        for (const TWordEntry &entry : line.Words)
+            if (entry.Params && entry.Params->WordId != 0)
+                words.push_back(entry.Params.get());
+    std::vector<const TWordParams *> twins;
+    for (std::size_t i = 0; i < words.size() && twins.empty(); ++i)
+        for (std::size_t j = i + 1; j < words.size() && twins.empty(); ++j)
+            if (words[i]->WordId == words[j]->WordId && words[i]->Ref != words[j]->Ref)
+                twins = {words[i], words[j]};
+    ASSERT_EQ(twins.size(), 2u) << "the page needs two words of one text";
+
+    viewer.GoToBookmark(uint32_t(twins[1]->Ref));
+    const TRectList &boxes = viewer.Sura().Page->BookmarkRects;
+    EXPECT_EQ(boxes.size(), 1u);
+}
+
 // ------------------------------------------------------------- a run and the next
 
 TEST(ViewerRuns, TheSevenRecentEntriesSurviveTheRun)

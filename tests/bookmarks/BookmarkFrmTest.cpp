@@ -3,23 +3,33 @@
 // Locate. The window is modal, so each flow is run from a timer inside exec().
 
 #include "bookmarks/BookmarkFrm.h"
+#include "bookmarks/StoreDialog.h"
 
 #include "foundation/VerseKey.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QComboBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTableWidget>
+#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTimer>
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
+#include <unordered_set>
 
 using namespace lumora;
 
@@ -67,6 +77,68 @@ protected:
             frm->OkButton->click();
         });
         return frm->EditComment(record, ref, ref + 1);
+    }
+
+    // The marks' keys, as the window reads them off its thread.
+    std::unordered_set<uint32_t> readRefs()
+    {
+        QSignalSpy read(frm.get(), &TBookmarkFrm::CommentedRefsRead);
+        frm->ReadCommentedRefs();
+        EXPECT_TRUE(read.wait(10000));
+        return read.isEmpty() ? std::unordered_set<uint32_t>{}
+                              : read.takeFirst().at(0).value<std::unordered_set<uint32_t>>();
+    }
+
+    // Answers the modal windows that open over the comments window, in turn:
+    // each handler gets the next one (the store dialog, a message box).
+    void answerModals(std::vector<std::function<void(QWidget *)>> handlers)
+    {
+        auto *timer = new QTimer(frm.get());
+        auto pending = std::make_shared<std::vector<std::function<void(QWidget *)>>>(std::move(handlers));
+        auto answered = std::make_shared<QWidget *>(nullptr);
+        QObject::connect(timer, &QTimer::timeout, frm.get(), [this, timer, pending, answered] {
+            QWidget *modal = QApplication::activeModalWidget();
+            if (!modal || modal == frm.get() || modal == *answered)
+                return;
+            if (pending->empty()) {
+                ADD_FAILURE() << "an unexpected window: " << modal->windowTitle().toStdString();
+                modal->close();
+                return;
+            }
+            *answered = modal;
+            auto handler = std::move(pending->front());
+            pending->erase(pending->begin());
+            handler(modal);
+            if (pending->empty())
+                timer->stop();
+        });
+        timer->start(20);
+    }
+
+    // The store dialog, answered with a SQLite file.
+    static std::function<void(QWidget *)> chooseFile(const QString &path)
+    {
+        return [path](QWidget *modal) {
+            auto *dialog = qobject_cast<TStoreDlg *>(modal);
+            ASSERT_NE(dialog, nullptr);
+            dialog->FileButton->setChecked(true);
+            dialog->PathEdit->setText(path);
+            dialog->accept();
+        };
+    }
+
+    // A message box, answered with a button; its text is kept.
+    static std::function<void(QWidget *)> answer(QMessageBox::StandardButton button, QString *text)
+    {
+        return [button, text](QWidget *modal) {
+            auto *box = qobject_cast<QMessageBox *>(modal);
+            ASSERT_NE(box, nullptr);
+            *text = box->text();
+            if (QAbstractButton *chosen = box->button(button))
+                chosen->click();
+            else
+                box->close();
+        };
     }
 
     QTemporaryDir dir;
@@ -172,7 +244,7 @@ TEST_F(BookmarkFrmTest, TheListFiltersCountsChangesSubjectsAndLocates)
     ASSERT_TRUE(text.open(QIODevice::ReadOnly));
     EXPECT_TRUE(QString::fromUtf8(text.readAll()).contains(QStringLiteral("Subject: it's lugha\n")));
 
-    EXPECT_EQ(frm->CommentedRefs(), (std::unordered_set<uint32_t>{MakeVerseKey(2, 1, 1), MakeVerseKey(3, 7, 2)}));
+    EXPECT_EQ(readRefs(), (std::unordered_set<uint32_t>{MakeVerseKey(2, 1, 1), MakeVerseKey(3, 7, 2)}));
 }
 
 TEST_F(BookmarkFrmTest, EditFromTheListReturnsToTheList)
@@ -195,6 +267,89 @@ TEST_F(BookmarkFrmTest, EditFromTheListReturnsToTheList)
     });
     EXPECT_FALSE(frm->ShowBookmarks(ref, wordId));
     EXPECT_EQ(ref, 0u);
+}
+
+// ------------------------------------------------------------- switching the store
+
+TEST_F(BookmarkFrmTest, AStoreThatCannotBeOpenedLeavesTheOneInUse)
+{
+    ASSERT_TRUE(comment(MakeVerseKey(2, 1, 1), QStringLiteral("Zayd"), QStringLiteral("fiqh"), QStringLiteral("a")));
+    const QString before = ReadStoreLocation(settings).Path;
+    const QString textFile = dir.filePath(QStringLiteral("notes.txt"));
+    {
+        QFile file(textFile);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("not a database\n");
+    }
+
+    QString message;
+    uint32_t ref = 0, wordId = 0;
+    whenShown([&] {
+        answerModals({chooseFile(textFile), answer(QMessageBox::Ok, &message)});
+        frm->StoreButton->click();
+        // The old store still serves the list and its commands.
+        frm->AuthorBox->setCurrentIndex(1);
+        EXPECT_EQ(frm->windowTitle(), QStringLiteral("Bookmarks [1]"));
+        frm->Grid->setCurrentCell(0, 0);
+        frm->LocateButton->click();
+    });
+    ASSERT_TRUE(frm->ShowBookmarks(ref, wordId));
+    EXPECT_EQ(ref, MakeVerseKey(2, 1, 1));
+    EXPECT_TRUE(message.contains(textFile)) << message.toStdString();
+    EXPECT_EQ(ReadStoreLocation(settings).Path, before);
+    QFile text(textFile);
+    ASSERT_TRUE(text.open(QIODevice::ReadOnly));
+    EXPECT_EQ(text.readAll(), QByteArray("not a database\n"));
+}
+
+TEST_F(BookmarkFrmTest, AStoreInAMissingFolderIsMadeOnlyWhenTheUserAgrees)
+{
+    ASSERT_TRUE(comment(MakeVerseKey(2, 1, 1), QStringLiteral("Zayd"), QStringLiteral("fiqh"), QStringLiteral("a")));
+    const QString before = ReadStoreLocation(settings).Path;
+    const QString elsewhere = dir.filePath(QStringLiteral("circle/Comments.sqlite"));
+    struct Case {
+        QMessageBox::StandardButton reply;
+        bool switched;
+    };
+    for (const Case &c : {Case{QMessageBox::No, false}, Case{QMessageBox::Yes, true}}) {
+        SCOPED_TRACE(c.switched);
+        QString question;
+        uint32_t ref = 0, wordId = 0;
+        whenShown([&] {
+            answerModals({chooseFile(elsewhere), answer(c.reply, &question)});
+            frm->StoreButton->click();
+            EXPECT_EQ(frm->windowTitle(), c.switched ? QStringLiteral("Bookmarks [0]") : QStringLiteral("Bookmarks [1]"));
+        });
+        frm->ShowBookmarks(ref, wordId);
+        EXPECT_TRUE(question.contains(QStringLiteral("circle"))) << question.toStdString();
+        EXPECT_EQ(QFileInfo::exists(elsewhere), c.switched);
+        EXPECT_EQ(ReadStoreLocation(settings).Path, c.switched ? elsewhere : before);
+    }
+}
+
+// ------------------------------------------------------------- the marks
+
+TEST_F(BookmarkFrmTest, AServerThatDoesNotAnswerIsToldOnceAndHoldsNothing)
+{
+    // A server that takes the connection and never answers it.
+    QTcpServer silent;
+    ASSERT_TRUE(silent.listen(QHostAddress::LocalHost));
+    TStoreLocation server = ParseServerConnection(
+        QStringLiteral("host=127.0.0.1 port=%1 dbname=comments user=reader").arg(silent.serverPort()));
+    ASSERT_TRUE(WriteStoreLocation(server, settings));
+
+    QSignalSpy problems(frm.get(), &TBookmarkFrm::StoreProblem);
+    QSignalSpy read(frm.get(), &TBookmarkFrm::CommentedRefsRead);
+    frm->ReadCommentedRefs();
+    // The reading runs elsewhere: nothing has come back yet.
+    EXPECT_TRUE(problems.isEmpty());
+    ASSERT_TRUE(problems.wait(15000));
+    EXPECT_TRUE(problems[0][0].toString().contains(QStringLiteral("127.0.0.1"))) << problems[0][0].toString().toStdString();
+
+    frm->ReadCommentedRefs();
+    EXPECT_FALSE(problems.wait(5000));
+    EXPECT_EQ(problems.size(), 1);
+    EXPECT_TRUE(read.isEmpty());
 }
 
 } // namespace
