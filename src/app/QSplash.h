@@ -24,8 +24,6 @@ public:
 
     // Lets pending events run, shows the window, advances the bar and shows the text.
     void Step(const QString &text);
-    int Position() const { return m_position; }
-    QString Message() const { return m_message; }
 
     // The splash picture, drawn.
     static QPixmap Picture();

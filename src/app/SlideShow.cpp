@@ -241,11 +241,6 @@ bool TSlideFrm::RunCommand(const QString &what, const std::function<void()> &bod
     return false;
 }
 
-void TSlideFrm::Run(const KeyCommand &command)
-{
-    RunCommand(QStringLiteral("Command"), [this, command] { runCommand(command); });
-}
-
 void TSlideFrm::runCommand(const KeyCommand &command)
 {
     TViewer &viewer = *m_viewer;

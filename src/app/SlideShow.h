@@ -58,8 +58,6 @@ public:
     // The word window, made with the main window (SlideShowReference.cpp).
     THintFrm &WordWindow() { return *m_hintFrm; }
 
-    // Carries out a command of a key or a menu item inside RunCommand.
-    void Run(const KeyCommand &command);
     // Runs body; an error is reported in a message box naming `what`.
     // Returns false when it failed.
     bool RunCommand(const QString &what, const std::function<void()> &body);

@@ -117,6 +117,11 @@ QStringList TViewer::TakeStartupProblems()
     return std::exchange(m_startupProblems, {});
 }
 
+void TViewer::AddStartupProblem(const QString &problem)
+{
+    m_startupProblems.append(problem);
+}
+
 bool TViewer::OptionChecked(int tag) const
 {
     for (std::size_t i = 0; i < DisplayOptions().size(); ++i)

@@ -66,6 +66,8 @@ public:
     // What went wrong during the start (an archive that could not be opened),
     // to be shown once the window is up; empty afterwards.
     QStringList TakeStartupProblems();
+    // A problem of a window made at start, shown with the viewer's own.
+    void AddStartupProblem(const QString &problem);
 
     // --- State -----------------------------------------------------------
     bool PageView() const { return m_pageView; }

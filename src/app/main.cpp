@@ -56,7 +56,12 @@ int main(int argc, char **argv)
     TSouraOpenDlg souraOpenDlg(&mainWindow);
     SplashStep(QStringLiteral("Loading Path Viewer.."));
     TReadersTreeFrm readersTreeFrm(&mainWindow);
-    readersTreeFrm.LoadStoredReading();
+    // The reading the main window starts in (the default one when the stored
+    // way's archive is missing); a problem is shown with the window's own.
+    const TRecitInfo &startReading = mainWindow.Viewer().Selection();
+    if (const QString problem = readersTreeFrm.LoadStartReading(startReading.reading, startReading.way);
+        !problem.isEmpty())
+        mainWindow.Viewer().AddStartupProblem(problem);
     readersTreeFrm.SetLanguage(mainWindow.Viewer().Language());
     QObject::connect(&mainWindow, &TSlideFrm::PredicationWindowRequested, &readersTreeFrm,
                      &TReadersTreeFrm::ShowModal);

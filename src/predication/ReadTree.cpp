@@ -1,6 +1,5 @@
 #include "predication/ReadTree.h"
 
-#include "app/Settings.h"
 #include "controls/LabelAr.h"
 #include "predication/PathCtrl.h"
 #include "predication/PathImageView.h"
@@ -92,21 +91,18 @@ TReadersTreeFrm::TReadersTreeFrm(QWidget *parent)
     PathTreeCtrl1->SetPassword(MainArchivePassword());
 }
 
-void TReadersTreeFrm::LoadStoredReading(const QString &programFolder, const QString &settingsFile)
+QString TReadersTreeFrm::LoadStartReading(int reading, int way, const QString &programFolder)
 {
     if (!programFolder.isEmpty())
         PathTreeCtrl1->SetProgramFolder(programFolder);
-    TRegData stored;
-    if (settingsFile.isEmpty())
-        ReadRecentPosition(stored);
-    else
-        ReadRecentPosition(stored, settingsFile);
+    QString problem;
     try {
-        PathTreeCtrl1->SelectReading(stored.reading, stored.way, true);
+        PathTreeCtrl1->SelectReading(reading, way, true);
     } catch (const std::exception &error) {
-        reportError(windowTitle(), error);
+        problem = QStringLiteral("%1:\n%2").arg(windowTitle(), QString::fromUtf8(error.what()));
     }
     ShowNextHint();
+    return problem;
 }
 
 void TReadersTreeFrm::createHintBar()

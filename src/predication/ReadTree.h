@@ -4,13 +4,14 @@
 // at the bottom, a bar of rotating hints about the science of readings. It is
 // created at start-up and loads the predication data of the stored reading at
 // once; the main window shows it modally (F12) and passes on the language and
-// every reading the user opens. The process entry calls LoadStoredReading
-// right after creating it. Esc closes it (it only hides), Home shows the
+// every reading the user opens. The process entry calls LoadStartReading
+// right after creating it, with the reading the main window starts in. Esc closes it (it only hides), Home shows the
 // root of the tree, a click on the hint bar shows the next hint.
 //
 // Ownership: the window owns its paths control and bar. Closing hides it; it
-// lives until the process ends. Load errors at creation are reported in an
-// error box naming the entry; the window exists all the same.
+// lives until the process ends. A load error at creation is handed back to
+// the process entry, which shows it over the main window with the other
+// start-up problems; the window exists all the same.
 
 #include <QDialog>
 
@@ -28,12 +29,12 @@ public:
 
     explicit TReadersTreeFrm(QWidget *parent = nullptr);
 
-    // The start-up load: the stored reading and way (from `settingsFile`, the
-    // user's store unless given) from the data folder of `programFolder` (the
-    // program's folder unless given), then the first hint. An error is shown
-    // in an error box naming the entry; the window goes on with what the load
-    // replaced before it.
-    void LoadStoredReading(const QString &programFolder = QString(), const QString &settingsFile = QString());
+    // The start-up load: a reading and way (the ones the main window starts
+    // in) from the data folder of `programFolder` (the program's folder unless
+    // given), then the first hint. Returns what went wrong, naming the entry,
+    // or nothing; no window is shown over the splash. The window goes on with
+    // what the load replaced before it.
+    QString LoadStartReading(int reading, int way, const QString &programFolder = QString());
 
     TPathTreeCtrl *PathTreeCtrl() const { return PathTreeCtrl1; }
     TLabelAr *HintLabel() const { return m_hintLabel; }

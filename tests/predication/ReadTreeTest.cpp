@@ -1,7 +1,6 @@
 // The predication window: Esc and Home, the hint bar, and the start-up load
 // that reports a missing archive in an error box and goes on.
 
-#include "app/Settings.h"
 #include "controls/LabelAr.h"
 #include "foundation/CodePage.h"
 #include "predication/GraphFile.h"
@@ -79,25 +78,21 @@ TEST(ReadTree, ACopyWithoutAReaderIsToldUnderTheHint)
     EXPECT_EQ(window.StatusLabel()->text(), ctrl->Status());
 }
 
-TEST(ReadTree, StartUpLoadReportsAMissingArchiveAndGoesOn)
+TEST(ReadTree, StartUpLoadHandsBackAMissingArchiveWithoutAWindowAndGoesOn)
 {
     QTemporaryDir folder;
-    const QString settings = folder.filePath(QStringLiteral("settings.ini"));
-    TRegData stored;
-    stored.reading = 1;
-    stored.way = 3;
-    ASSERT_TRUE(WriteRecentPosition(stored, settings));
-
     TReadersTreeFrm window;
-    QString shown;
-    QTimer::singleShot(0, [&shown] {
+    bool boxShown = false;
+    QTimer::singleShot(0, [&boxShown] {
         if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
-            shown = box->text();
+            boxShown = true;
             box->accept();
         }
     });
-    window.LoadStoredReading(folder.path() + QLatin1Char('/'), settings);
-    EXPECT_TRUE(shown.contains(QStringLiteral("LumoraL_3.vlm"))) << shown.toStdString();
+    const QString problem = window.LoadStartReading(1, 3, folder.path() + QLatin1Char('/'));
+    QApplication::processEvents();
+    EXPECT_FALSE(boxShown);
+    EXPECT_TRUE(problem.contains(QStringLiteral("LumoraL_3.vlm"))) << problem.toStdString();
     EXPECT_EQ(window.PathTreeCtrl()->Reading(), 1);
     EXPECT_EQ(window.PathTreeCtrl()->ShownNode(), nullptr);
 }
