@@ -2,6 +2,9 @@
 
 #include "app/DisplayOptions.h"
 
+#include <iterator>
+#include <string_view>
+
 namespace lumora {
 
 namespace {
@@ -46,7 +49,36 @@ std::vector<KeyBinding> buildBindings()
     return table;
 }
 
+// XKB keycodes (the Linux input code + 8) of the keys of a US layout.
+constexpr char LetterRows[][11] = {"QWERTYUIOP", "ASDFGHJKL", "ZXCVBNM"};
+constexpr quint32 LetterRowStart[] = {24, 38, 52};
+constexpr quint32 MainDigitStart = 10; // keys 1..9, then 0
+constexpr struct {
+    quint32 Keycode;
+    int Digit;
+} KeypadDigits[] = {{79, 7}, {80, 8}, {81, 9}, {83, 4}, {84, 5}, {85, 6}, {87, 1}, {88, 2}, {89, 3}, {90, 0}};
+
+bool boundByPlace(int key)
+{
+    return (key >= Qt::Key_A && key <= Qt::Key_Z) || (key >= Qt::Key_0 && key <= Qt::Key_9);
+}
+
 } // namespace
+
+int KeyAtPlace(quint32 xkbKeycode)
+{
+    for (std::size_t row = 0; row < std::size(LetterRows); ++row) {
+        const std::string_view letters = LetterRows[row];
+        if (xkbKeycode >= LetterRowStart[row] && xkbKeycode < LetterRowStart[row] + letters.size())
+            return Qt::Key_A + (letters[xkbKeycode - LetterRowStart[row]] - 'A');
+    }
+    if (xkbKeycode >= MainDigitStart && xkbKeycode < MainDigitStart + 10)
+        return Qt::Key_0 + int(xkbKeycode - MainDigitStart + 1) % 10;
+    for (const auto &keypad : KeypadDigits)
+        if (keypad.Keycode == xkbKeycode)
+            return Qt::Key_0 + keypad.Digit;
+    return 0;
+}
 
 const std::vector<KeyBinding> &KeyBindings()
 {
@@ -70,10 +102,12 @@ bool ModifiersMatch(ModifierRule rule, Qt::KeyboardModifiers modifiers)
     return false;
 }
 
-KeyCommand CommandForKey(int key, Qt::KeyboardModifiers modifiers, bool pageView)
+KeyCommand CommandForKey(int key, Qt::KeyboardModifiers modifiers, bool pageView, quint32 xkbKeycode)
 {
+    const int keyAtPlace = KeyAtPlace(xkbKeycode);
     for (const KeyBinding &binding : KeyBindings()) {
-        if (binding.Key != key || !ModifiersMatch(binding.Rule, modifiers))
+        const int pressed = boundByPlace(binding.Key) && keyAtPlace != 0 ? keyAtPlace : key;
+        if (binding.Key != pressed || !ModifiersMatch(binding.Rule, modifiers))
             continue;
         if (binding.NeedsPageView && !pageView)
             continue;

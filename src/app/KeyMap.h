@@ -7,6 +7,13 @@
 // keyboard digit. The commands are the viewer's, the same for a key and for a
 // menu item (ViewerMenu.h); some of them have no key.
 //
+// Letter and digit keys are bound to a place on the keyboard, not to the
+// character the keyboard layout gives there: with an Arabic layout the key
+// marked P gives "ح" and with AZERTY the key marked 1 gives "&", and both must
+// still toggle points and choose the first theme. The place is the key's XKB
+// keycode (what Linux platforms report as the native scan code); the binding
+// names the place by the key a US layout gives there.
+//
 // Pure functions over a constant table; nothing throws.
 
 #include <Qt>
@@ -76,9 +83,16 @@ const std::vector<KeyBinding> &KeyBindings();
 // Whether the modifiers held satisfy the rule.
 bool ModifiersMatch(ModifierRule rule, Qt::KeyboardModifiers modifiers);
 
+// The key a US layout gives at the XKB keycode of a letter, of a main row digit
+// or of a keypad digit (Qt::Key_A..Key_Z, Key_0..Key_9); 0 for any other
+// keycode, and for 0 (no keycode known, as with synthesised events).
+int KeyAtPlace(quint32 xkbKeycode);
+
 // The command of a key press: the first binding of the key whose modifiers
 // match and, for the page keys, only when pageView is true (the page view with
-// at least one page). None when nothing applies.
-KeyCommand CommandForKey(int key, Qt::KeyboardModifiers modifiers, bool pageView);
+// at least one page). A binding of a letter or a digit matches the key's place
+// (KeyAtPlace of xkbKeycode) when the keycode names one, and the layout's key
+// otherwise. None when nothing applies.
+KeyCommand CommandForKey(int key, Qt::KeyboardModifiers modifiers, bool pageView, quint32 xkbKeycode = 0);
 
 } // namespace lumora

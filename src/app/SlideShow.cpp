@@ -451,8 +451,9 @@ void TSlideFrm::updateHijriDate()
 
 void TSlideFrm::keyPressEvent(QKeyEvent *event)
 {
-    const KeyCommand command =
-        CommandForKey(event->key(), event->modifiers(), m_viewer->PageView() && m_viewer->HasPages());
+    // Linux platforms report the key's XKB keycode as its native scan code.
+    const KeyCommand command = CommandForKey(event->key(), event->modifiers(),
+                                             m_viewer->PageView() && m_viewer->HasPages(), event->nativeScanCode());
     if (command.Command == ViewerCommand::None) {
         QWidget::keyPressEvent(event);
         return;

@@ -81,6 +81,55 @@ TEST(KeyMap, CommandForEachKeyAndModifiers)
     }
 }
 
+// Presses as a Linux platform reports them: the layout's key and the key's
+// XKB keycode.
+struct PlacedKeyCase {
+    const char *what;
+    int key;
+    quint32 keycode;
+    Qt::KeyboardModifiers modifiers;
+    ViewerCommand command;
+    int argument;
+};
+
+const PlacedKeyCase placedKeyCases[] = {
+    {"Arabic layout, the P key (hah)", 0x062D, 33, None, C::ToggleSetting, 0},
+    {"Arabic layout, the B key (lam-alef)", 0xFEFB, 56, None, C::ToggleSetting, 8},
+    {"Arabic layout, the N key (alef maksura)", 0x0649, 57, None, C::ToggleSetting, 7},
+    {"Arabic layout, Ctrl with the B key", 0xFEFB, 56, Ctrl, C::Comments, 0},
+    {"Arabic layout, Ctrl with the O key", 0x062E, 32, Ctrl, C::Open, 0},
+    {"AZERTY, Alt with the 1 key (ampersand)", Qt::Key_Ampersand, 10, Alt, C::SelectTheme, 0},
+    {"AZERTY, Alt with the 7 key (e grave)", Qt::Key_Egrave, 16, Alt, C::SelectTheme, 6},
+    {"AZERTY, the 3 key alone", Qt::Key_QuoteDbl, 12, None, C::None, 0},
+    {"Alt with keypad 1 while Num Lock is off", Qt::Key_End, 87, Alt, C::SelectTheme, 0},
+    {"Ctrl with keypad 1 while Num Lock is off is still Ctrl+End", Qt::Key_End, 87, Ctrl, C::LastPage, 0},
+    {"keypad 3 while Num Lock is off still turns the page", Qt::Key_PageDown, 89, None, C::NextPage, 0},
+    {"a layout whose P sits at the place of R: the place counts", Qt::Key_P, 27, None, C::ToggleSetting, 4},
+    {"Esc by its key", Qt::Key_Escape, 9, None, C::Escape, 0},
+};
+
+TEST(KeyMap, LettersAndDigitsAreBoundToTheirPlaceOnTheKeyboard)
+{
+    for (const PlacedKeyCase &c : placedKeyCases) {
+        SCOPED_TRACE(c.what);
+        const KeyCommand command = CommandForKey(c.key, c.modifiers, true, c.keycode);
+        EXPECT_EQ(command.Command, c.command);
+        EXPECT_EQ(command.Argument, c.argument);
+    }
+}
+
+TEST(KeyMap, KeyAtPlaceNamesTheUsLayoutKey)
+{
+    const struct {
+        quint32 keycode;
+        int key;
+    } places[] = {{24, Qt::Key_Q}, {33, Qt::Key_P}, {38, Qt::Key_A}, {46, Qt::Key_L}, {52, Qt::Key_Z},
+                  {58, Qt::Key_M}, {10, Qt::Key_1}, {18, Qt::Key_9}, {19, Qt::Key_0}, {79, Qt::Key_7},
+                  {90, Qt::Key_0}, {0, 0},          {9, 0},          {23, 0},          {59, 0}};
+    for (const auto &place : places)
+        EXPECT_EQ(KeyAtPlace(place.keycode), place.key) << place.keycode;
+}
+
 TEST(KeyMap, ModifierRulesAreExactOverShiftCtrlAlt)
 {
     struct Rule {

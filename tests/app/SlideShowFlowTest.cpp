@@ -23,6 +23,7 @@
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QDeadlineTimer>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -373,6 +374,25 @@ TEST_F(SlideShowFlow, LegendAndSignsOpenInTheThemesColours)
     menu().Tuning1->trigger();
     EXPECT_EQ(text, AnsiToWide(SignsDefaultText()));
     EXPECT_EQ(window->WordWindow().palette().color(QPalette::Window), ToQColor(view.Layout().PageColor, view.Resolver));
+}
+
+TEST_F(SlideShowFlow, DisplayOptionAndThemeKeysWorkUnderAnArabicOrFrenchLayout)
+{
+    Start();
+    Open(1);
+    const auto pressAt = [this](int key, quint32 keycode, Qt::KeyboardModifiers modifiers, const QString &text) {
+        QKeyEvent event(QEvent::KeyPress, key, modifiers, keycode, 0, 0, text);
+        QCoreApplication::sendEvent(window.get(), &event);
+    };
+    // The Arabic layout gives hah at the P key: points go off.
+    ASSERT_TRUE(viewer().OptionChecked(0));
+    pressAt(0x062D, 33, Qt::NoModifier, QStringLiteral("ح"));
+    EXPECT_FALSE(viewer().OptionChecked(0));
+    EXPECT_FALSE(menu().SettingItems[0]->isChecked());
+    // AZERTY gives a double quote at the 3 key: Alt with it is the Sun theme.
+    pressAt(Qt::Key_QuoteDbl, 12, Qt::AltModifier, QStringLiteral("\""));
+    EXPECT_EQ(viewer().Theme(), 2u);
+    EXPECT_TRUE(boxes->Texts.isEmpty()) << boxes->Texts.join('\n').toStdString();
 }
 
 TEST_F(SlideShowFlow, TheMenuKeyOpensTheMenuOnTheStartScreenToo)
