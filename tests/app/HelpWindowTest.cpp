@@ -42,5 +42,23 @@ TEST(HelpWindow, ArabicGuideKeepsTheArchiveNameInItsOrder)
     }
 }
 
+TEST(HelpWindow, EveryGuideNamesEveryKeyAndGesture)
+{
+    // The keys of the key table and the modified clicks on a word and on the
+    // predication graph, as the guides write them in every language.
+    const QStringList names = {QStringLiteral("Ctrl+O"), QStringLiteral("Ctrl+B"), QStringLiteral("Ctrl+Home"),
+                               QStringLiteral("Ctrl+End"), QStringLiteral("Page Down"), QStringLiteral("Page Up"),
+                               QStringLiteral("F1"), QStringLiteral("F3"), QStringLiteral("F4"), QStringLiteral("F6"),
+                               QStringLiteral("F12"), QStringLiteral("Alt+1"), QStringLiteral("Alt+7"),
+                               QStringLiteral("P T S I R F G N B"), QStringLiteral("Esc"), QStringLiteral("Ctrl"),
+                               QStringLiteral("Alt"), QStringLiteral("Shift"), QStringLiteral("002.mp3")};
+    for (int language : {0, 1, 2}) {
+        SCOPED_TRACE(language);
+        const QString text = THelpWindow(language).Browser->toPlainText();
+        for (const QString &name : names)
+            EXPECT_TRUE(text.contains(name)) << name.toStdString();
+    }
+}
+
 } // namespace
 } // namespace lumora
