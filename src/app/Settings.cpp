@@ -4,6 +4,7 @@
 
 #include <QtEndian>
 
+#include <algorithm>
 #include <bit>
 #include <optional>
 
@@ -11,6 +12,7 @@ namespace lumora {
 namespace {
 
 constexpr int SuraCount = 114;
+constexpr int MushafPageCount = 604;
 constexpr int AudioFormatCount = 3; // mp3, wma, wav
 constexpr int LanguageCount = 3;    // English, French, Arabic
 constexpr int ThemeCount = 7;
@@ -72,6 +74,23 @@ uint8_t inRangeOr(uint8_t value, int first, int last, uint8_t fallback)
     return value >= first && value <= last ? value : fallback;
 }
 
+// Saves the store; what went wrong, naming the file, goes to `problem`.
+bool saveStore(SettingsStore &store, QString *problem)
+{
+    const bool saved = store.save();
+    if (!saved && problem)
+        *problem = store.problem();
+    return saved;
+}
+
+// Whether the store can be written; when not, why goes to `problem`.
+bool storeOpen(const SettingsStore &store, QString *problem)
+{
+    if (!store.isOpen() && problem)
+        *problem = store.problem();
+    return store.isOpen();
+}
+
 QString recentEntryName(int place)
 {
     return QStringLiteral("Recent%1").arg(place);
@@ -97,8 +116,10 @@ bool ReadRecentPosition(TRegData &data, const QString &storeFile)
     readByteField(store, QStringLiteral("LastRecitA"), read.recitation);
     readByteField(store, QStringLiteral("LastRecitWay"), read.way);
     readByteField(store, QStringLiteral("LastSoura"), read.sura);
+    // A page below 1 names no page: it is taken as the first. No sura has more
+    // pages than the printed Mushaf, so no tag (sura + page × 256) overflows.
     if (const auto page = integerValue(store, RecentKeyPath, QStringLiteral("LastPage")))
-        read.page = *page;
+        read.page = std::clamp(*page, 1, MushafPageCount);
     if (const auto folder = stringValue(store, RecentKeyPath, QStringLiteral("MediaPath")))
         read.media.folder = *folder;
     readByteField(store, QStringLiteral("MediaExt"), read.media.format);
@@ -117,10 +138,10 @@ bool ReadRecentPosition(TRegData &data, const QString &storeFile)
     return true;
 }
 
-bool WriteRecentPosition(const TRegData &data, const QString &storeFile)
+bool WriteRecentPosition(const TRegData &data, const QString &storeFile, QString *problem)
 {
     SettingsStore store(storeFile);
-    if (!store.isOpen())
+    if (!storeOpen(store, problem))
         return false;
     store.writeInteger(RecentKeyPath, QStringLiteral("LastReader"), data.reading);
     store.writeInteger(RecentKeyPath, QStringLiteral("LastRecitA"), data.recitation);
@@ -128,7 +149,7 @@ bool WriteRecentPosition(const TRegData &data, const QString &storeFile)
     store.writeInteger(RecentKeyPath, QStringLiteral("LastSoura"), data.sura);
     store.writeInteger(RecentKeyPath, QStringLiteral("LastPage"), data.page);
     store.writeString(RecentKeyPath, QStringLiteral("MediaPath"), data.media.folder);
-    return store.save();
+    return saveStore(store, problem);
 }
 
 bool RecentPositionStored(const QString &storeFile)
@@ -149,10 +170,10 @@ QList<uint32_t> ReadRecentEntries(const QString &storeFile)
     return tags;
 }
 
-bool WriteRecentEntries(const QList<uint32_t> &tags, const QString &storeFile)
+bool WriteRecentEntries(const QList<uint32_t> &tags, const QString &storeFile, QString *problem)
 {
     SettingsStore store(storeFile);
-    if (!store.isOpen())
+    if (!storeOpen(store, problem))
         return false;
     for (int place = 1; place <= StoredRecentEntries; ++place) {
         const QString name = recentEntryName(place);
@@ -161,18 +182,18 @@ bool WriteRecentEntries(const QList<uint32_t> &tags, const QString &storeFile)
         else if (store.value(RecentKeyPath, name))
             store.writeInteger(RecentKeyPath, name, 0);
     }
-    return store.save();
+    return saveStore(store, problem);
 }
 
-bool WriteMediaSettings(const TMediaData &media, const QString &storeFile)
+bool WriteMediaSettings(const TMediaData &media, const QString &storeFile, QString *problem)
 {
     SettingsStore store(storeFile);
-    if (!store.isOpen())
+    if (!storeOpen(store, problem))
         return false;
     store.writeString(RecentKeyPath, QStringLiteral("MediaPath"), media.folder);
     store.writeInteger(RecentKeyPath, QStringLiteral("MediaExt"), media.format);
     store.writeBinary(RecentKeyPath, QStringLiteral("MediaRate"), rateBytes(media.rate));
-    return store.save();
+    return saveStore(store, problem);
 }
 
 bool ReadViewSettings(int32_t &language, int32_t &theme, int32_t &settingsBits, const QString &storeFile)
@@ -186,15 +207,15 @@ bool ReadViewSettings(int32_t &language, int32_t &theme, int32_t &settingsBits, 
     return true;
 }
 
-bool WriteViewSettings(int32_t language, int32_t theme, int32_t settingsBits, const QString &storeFile)
+bool WriteViewSettings(int32_t language, int32_t theme, int32_t settingsBits, const QString &storeFile, QString *problem)
 {
     SettingsStore store(storeFile);
-    if (!store.isOpen())
+    if (!storeOpen(store, problem))
         return false;
     store.writeInteger(SettingsKeyPath, QStringLiteral("Language"), language);
     store.writeInteger(SettingsKeyPath, QStringLiteral("Theme"), theme);
     store.writeInteger(SettingsKeyPath, QStringLiteral("Settings"), settingsBits);
-    return store.save();
+    return saveStore(store, problem);
 }
 
 int32_t LanguageOrDefault(int32_t language)

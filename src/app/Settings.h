@@ -8,7 +8,8 @@
 // readers never throw: a missing value, a value of another type and a value
 // that does not fit its field each keep that field's default, and the other
 // fields are still read. The writers return false, leaving the stored values as
-// they were, when the store cannot be written.
+// they were, when the store cannot be written; with `problem` they say why,
+// naming the file.
 // storeFile selects the settings file; tests pass their own.
 
 #include "catalogue/ReadingSelection.h"
@@ -42,15 +43,18 @@ struct TRegData {
 };
 
 // Reads the last position and the audio settings. Fields outside their ranges
-// take their defaults; the recitation is always that of the way. Returns false,
+// take their defaults; the page is brought into 1..604 (the printed Mushaf's
+// pages); the recitation is always that of the way. Returns false,
 // leaving data as the caller prepared it, when the store cannot be opened.
 bool ReadRecentPosition(TRegData &data, const QString &storeFile = SettingsStore::defaultFilePath());
 
 // Stores reading, recitation, way, sura, page and the media folder.
-bool WriteRecentPosition(const TRegData &data, const QString &storeFile = SettingsStore::defaultFilePath());
+bool WriteRecentPosition(const TRegData &data, const QString &storeFile = SettingsStore::defaultFilePath(),
+                         QString *problem = nullptr);
 
 // Stores the media folder, the audio format and the rate.
-bool WriteMediaSettings(const TMediaData &media, const QString &storeFile = SettingsStore::defaultFilePath());
+bool WriteMediaSettings(const TMediaData &media, const QString &storeFile = SettingsStore::defaultFilePath(),
+                        QString *problem = nullptr);
 
 // Whether a reading position was ever stored (the value "LastSoura" exists):
 // a first run has none, and its Reopen list starts empty.
@@ -63,7 +67,8 @@ constexpr int StoredRecentEntries = 6;
 QList<uint32_t> ReadRecentEntries(const QString &storeFile = SettingsStore::defaultFilePath());
 // Stores the first StoredRecentEntries tags; a place left empty that held a
 // tag holds 0 then.
-bool WriteRecentEntries(const QList<uint32_t> &tags, const QString &storeFile = SettingsStore::defaultFilePath());
+bool WriteRecentEntries(const QList<uint32_t> &tags, const QString &storeFile = SettingsStore::defaultFilePath(),
+                        QString *problem = nullptr);
 
 // Reads language, theme and display option bits as stored (defaults 0, 0, 15),
 // without range checks: see LanguageOrDefault and ThemeOrDefault. Returns
@@ -72,7 +77,7 @@ bool ReadViewSettings(int32_t &language, int32_t &theme, int32_t &settingsBits,
                       const QString &storeFile = SettingsStore::defaultFilePath());
 
 bool WriteViewSettings(int32_t language, int32_t theme, int32_t settingsBits,
-                       const QString &storeFile = SettingsStore::defaultFilePath());
+                       const QString &storeFile = SettingsStore::defaultFilePath(), QString *problem = nullptr);
 
 // The language if it is 0..2, otherwise 0 (English).
 int32_t LanguageOrDefault(int32_t language);

@@ -82,6 +82,8 @@ private:
 namespace {
 
 constexpr int NotAvailableYetText = 5200;
+// "%1 failed:\n%2": the command's caption, then what went wrong.
+constexpr int CommandFailedText = 5210;
 const QString Title = QStringLiteral("Lumora Viewer");
 
 QScreen *screenOf(const QWidget *widget)
@@ -226,7 +228,7 @@ QPixmap TSlideFrm::LogoPicture(bool hover)
 
 // --- Commands ---------------------------------------------------------------
 
-bool TSlideFrm::RunCommand(const QString &what, const std::function<void()> &body)
+bool TSlideFrm::RunReporting(const QString &failure, const std::function<void()> &body)
 {
     QString problem;
     try {
@@ -237,8 +239,22 @@ bool TSlideFrm::RunCommand(const QString &what, const std::function<void()> &bod
     } catch (const std::exception &error) {
         problem = QString::fromLocal8Bit(error.what());
     }
-    QMessageBox::critical(this, Title, QStringLiteral("%1 failed:\n%2").arg(withoutDots(what), problem));
+    QMessageBox::critical(this, Title, QString(failure).arg(problem));
     return false;
+}
+
+bool TSlideFrm::RunCommand(const QString &caption, const std::function<void()> &body)
+{
+    // The caption fills the first place marker; what went wrong the second.
+    const QString failure = caption.isEmpty()
+        ? QStringLiteral("%1")
+        : LoadText(TextId(CommandFailedText, m_viewer->Language())).arg(withoutDots(caption));
+    return RunReporting(failure, body);
+}
+
+void TSlideFrm::run(const KeyCommand &command)
+{
+    RunCommand(m_menu->CaptionOf(command.Command), [this, command] { runCommand(command); });
 }
 
 void TSlideFrm::runCommand(const KeyCommand &command)
@@ -353,7 +369,8 @@ void TSlideFrm::goToVerse()
         return;
     const int language = m_viewer->Language();
     QByteArray value = QByteArray::number(m_viewer->FirstVerseOfShownPage());
-    if (m_input->Ask(LoadText(TextId(5013, language)), LoadText(TextId(5019, language)), value))
+    if (m_input->AskInRange(LoadText(TextId(5013, language)), LoadText(TextId(5019, language)), 1,
+                            m_viewer->VerseCount(), value))
         m_viewer->GoToVerse(value.toInt());
 }
 
@@ -459,8 +476,7 @@ void TSlideFrm::keyPressEvent(QKeyEvent *event)
         return;
     }
     event->accept();
-    RunCommand(QStringLiteral("Key %1").arg(QKeySequence(event->keyCombination()).toString()),
-               [this, command] { runCommand(command); });
+    run(command);
 }
 
 void TSlideFrm::showCentredMenu()
@@ -475,7 +491,8 @@ void TSlideFrm::wheelEvent(QWheelEvent *event)
 {
     event->accept();
     const int delta = event->angleDelta().y();
-    RunCommand(QStringLiteral("Turning the page"), [this, delta] { m_viewer->WheelTurn(delta); });
+    RunCommand(m_menu->CaptionOf(delta < 0 ? ViewerCommand::NextPage : ViewerCommand::PriorPage),
+               [this, delta] { m_viewer->WheelTurn(delta); });
 }
 
 void TSlideFrm::mousePressEvent(QMouseEvent *event)

@@ -15,9 +15,10 @@
 // long-lived dialogs (Open Sura, hizb, number input) belong to the process
 // entry and are handed in with SetDialogs; they must outlive the window.
 //
-// Every command runs inside RunCommand: an error it meets is shown in a message
-// box naming the command, and the program goes on. Nothing escapes to the event
-// loop.
+// Every command runs inside RunCommand: an error it meets is shown in one
+// message box, in the user's language, naming the command by its menu caption
+// and saying what went wrong (which names the file), and the program goes on.
+// Nothing escapes to the event loop.
 
 #include "app/KeyMap.h"
 #include "app/Viewer.h"
@@ -58,9 +59,13 @@ public:
     // The word window, made with the main window (SlideShowReference.cpp).
     THintFrm &WordWindow() { return *m_hintFrm; }
 
-    // Runs body; an error is reported in a message box naming `what`.
+    // Runs body; when it throws, `failure` is shown in a message box with what
+    // went wrong in place of its lowest place marker ("%1" for a text of one).
     // Returns false when it failed.
-    bool RunCommand(const QString &what, const std::function<void()> &body);
+    bool RunReporting(const QString &failure, const std::function<void()> &body);
+    // RunReporting with "<caption> failed:\n<what went wrong>" in the user's
+    // language; with no caption, what went wrong alone.
+    bool RunCommand(const QString &caption, const std::function<void()> &body);
     void RunScreenSaver();
 
     // The logo picture, drawn (hover: while the mouse is over it).
@@ -92,6 +97,8 @@ private:
     void createControls();
     void connectViewer();
     void runCommand(const KeyCommand &command);
+    // runCommand inside RunCommand, under the caption of the command's item.
+    void run(const KeyCommand &command);
     // The commands that ask the user first.
     void open();
     void goToPage();

@@ -31,7 +31,7 @@ void TSlideFrm::showWordWindow(const THit &hit, Qt::MouseButtons buttons, Qt::Ke
 {
     if (!hit.Record || !ClickShowsWordWindow(m_hintFrm->Pin(), buttons, modifiers))
         return;
-    RunCommand(QStringLiteral("Showing the word"), [&] {
+    RunCommand(QString(), [&] {
         TPageView &view = m_viewer->View();
         // The word as the page draws it: the record's text lacks the marks drawn as signs.
         QImage picture;

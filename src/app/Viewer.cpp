@@ -2,11 +2,13 @@
 
 #include "app/DisplayOptions.h"
 #include "app/Navigation.h"
+#include "app/StartupCheck.h"
 #include "app/Themes.h"
 #include "document/Book.h"
 #include "document/DataFolder.h"
 #include "foundation/Error.h"
 #include "foundation/HijriDate.h"
+#include "foundation/StringTable.h"
 #include "render/PageExport.h"
 
 #include <QCoreApplication>
@@ -16,6 +18,15 @@
 #include <utility>
 
 namespace lumora {
+
+namespace {
+
+// Messages with what went wrong (naming the file) in place of "%1".
+constexpr int SettingsNotSavedText = 5211; // "The settings could not be saved:\n%1"
+constexpr int ArchiveFailedText = 5213;    // "Opening the data archive failed:\n%1"
+constexpr int GlossaryFailedText = 5214;   // "Reading the idioms glossary failed:\n%1"
+
+} // namespace
 
 TViewerSetUp ProgramSetUp()
 {
@@ -63,7 +74,7 @@ void TViewer::start(const TViewerSetUp &setUp)
     start.DevicePixelRatio = setUp.DevicePixelRatio;
     start.ScreenDpiX = setUp.ScreenDpiX;
     const auto report = [this](const QString &message) {
-        m_startupProblems.append(QStringLiteral("Opening the data archive failed:\n%1").arg(message));
+        m_startupProblems.append(LoadText(TextId(ArchiveFailedText, m_language)).arg(message));
     };
     start.Report = report;
     try {
@@ -108,7 +119,7 @@ void TViewer::loadIdioms(const std::function<void(const QString &)> &report)
     try {
         m_idioms = TIdiomsDocument::Load(m_session.Archive);
     } catch (const Error &error) {
-        report(QStringLiteral("Reading the idioms glossary failed:\n%1").arg(error.message()));
+        report(LoadText(TextId(GlossaryFailedText, m_language)).arg(error.message()));
     }
 }
 
@@ -165,6 +176,10 @@ void TViewer::ShowStartScreen()
 
 void TViewer::openSura(int way, int sura, int restorePageIndex)
 {
+    // Without the default way's archive or the program's fonts no sura opens,
+    // whichever command asks.
+    if (OpenRefused(m_startupFlags))
+        throw Error(LoadText(OpenWarningTextId(m_startupFlags)));
     const int previousWay = m_session.OpenWay();
     try {
         m_session.OpenWay(way);
@@ -208,13 +223,9 @@ void TViewer::addRecentPosition(int sura, int pageIndex, int *follow)
 void TViewer::SetMedia(const TMediaData &media)
 {
     m_media = media;
-    WriteMediaSettings(m_media, m_settingsFile);
-}
-
-void TViewer::SetCurrentSura(int sura)
-{
-    if (sura >= 1 && sura <= 114)
-        m_session.Layouts.Layout.SuraNumber = uint8_t(sura);
+    QString problem;
+    if (!WriteMediaSettings(m_media, m_settingsFile, &problem))
+        emit Message(LoadText(TextId(SettingsNotSavedText, m_language)).arg(problem));
 }
 
 void TViewer::Open(int sura, const TRecitInfo &chosen)
@@ -340,6 +351,12 @@ int TViewer::FirstVerseOfShownPage() const
     return page ? page->FirstVerse + 1 : 1;
 }
 
+int TViewer::VerseCount() const
+{
+    // The last page reaches the last verse (counted from 0).
+    return HasPages() ? m_session.View.Sura.Book->PageAt(PageCount() - 1)->LastVerse + 1 : 0;
+}
+
 int TViewer::HizbSchool() const
 {
     return SchoolOfReading(m_selection.reading);
@@ -390,6 +407,10 @@ void TViewer::GoToBookmark(uint32_t locationKey)
         setViewMode(true);
         enablePageCommands(true);
         emit SuraOpened(target->Sura);
+    } else {
+        // The sura is open behind the start screen: its pages come back.
+        setViewMode(true);
+        enablePageCommands(true);
     }
     TBook &book = *m_session.View.Sura.Book;
     book.HighlightRef = locationKey;
@@ -502,6 +523,13 @@ QStringList TViewer::SaveAllPages(const QString &fileName)
 
 void TViewer::Close()
 {
+    // Each write says why it failed; the first reason is the one the user reads.
+    QString problem;
+    QString why;
+    const auto keepFirst = [&problem, &why] {
+        if (problem.isEmpty())
+            problem = why;
+    };
     uint32_t stored = m_storedPosition;
     if (m_pageShownThisRun) {
         TRegData position;
@@ -511,14 +539,19 @@ void TViewer::Close()
         position.sura = uint8_t(CurrentSura());
         position.page = PageIndex() + 1;
         position.media = m_media;
-        WriteRecentPosition(position, m_settingsFile);
+        if (!WriteRecentPosition(position, m_settingsFile, &why))
+            keepFirst();
         stored = TRecentList::TagOf(position.sura, position.page);
     }
     // The stored position tops the list at the next start; the others follow it.
     QList<uint32_t> others = m_recent.Tags();
     others.removeAll(stored);
-    WriteRecentEntries(others, m_settingsFile);
-    WriteViewSettings(m_language, int32_t(m_theme), int32_t(m_settingsBits), m_settingsFile);
+    if (!WriteRecentEntries(others, m_settingsFile, &why))
+        keepFirst();
+    if (!WriteViewSettings(m_language, int32_t(m_theme), int32_t(m_settingsBits), m_settingsFile, &why))
+        keepFirst();
+    if (!problem.isEmpty())
+        emit Message(LoadText(TextId(SettingsNotSavedText, m_language)).arg(problem));
     emit Closing();
 }
 

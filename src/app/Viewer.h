@@ -122,6 +122,9 @@ public:
 
     // The number Go to Verse starts with: the first verse of the page shown.
     int FirstVerseOfShownPage() const;
+    // The verses of the open sura as its reading counts them, the last one
+    // Go to Verse takes; 0 without pages.
+    int VerseCount() const;
     // The verse-count school Go to Hizb lists its hizbs for.
     int HizbSchool() const;
     void GoToPage(int page);
@@ -142,10 +145,9 @@ public:
 
     // Stops the recitation (the media stop key).
     void StopPlayback() { emit StopPlaybackRequested(); }
-    // The audio settings in force, stored at once (the Config command).
+    // The audio settings in force, stored at once (the Config command); a
+    // store that cannot be written is reported through Message.
     void SetMedia(const TMediaData &media);
-    // The sura chosen to be played on the start screen becomes the current one.
-    void SetCurrentSura(int sura);
     // Esc in the page view: back to the start screen, page commands off.
     void ShowStartScreen();
     // A mouse press at a screen position (the logical pixels of the mouse):
@@ -160,7 +162,8 @@ public:
     QStringList SaveAllPages(const QString &fileName);
 
     // Stores the reading position (when a page was shown in this run), the
-    // recent list and the view settings, then signals Closing.
+    // recent list and the view settings, then signals Closing. A store that
+    // cannot be written is reported through Message first.
     void Close();
 
 signals:
@@ -175,7 +178,8 @@ signals:
     void LanguageChanged(int language);
     void ThemeChanged(int theme);
     void OptionsChanged();
-    // A message for the user (a decoration picture that cannot be read).
+    // A message for the user, in the interface language (a decoration picture
+    // that cannot be read, settings that could not be saved).
     void Message(const QString &text);
     // Opening a sura stops the recitation.
     void StopPlaybackRequested();
@@ -186,7 +190,8 @@ private:
     void setViewMode(bool pageView);
     void enablePageCommands(bool enabled);
     // Opens the way's archive and the sura, all or nothing; draws the page in
-    // navigation mode 2.
+    // navigation mode 2. Refused (Error with the start-up warning) while the
+    // start-up check refuses Open: every command that opens a sura obeys it.
     void openSura(int way, int sura, int restorePageIndex);
     void drawShownPage();
     void redrawShownPage();

@@ -57,6 +57,17 @@ TViewerMenu::TViewerMenu(QWidget *parent) : QMenu(parent)
     About1 = addItem(this, QStringLiteral("About..."), QStringLiteral("About1"), {}, C::About);
     addSeparator();
     Exit1 = addItem(this, QStringLiteral("Exit"), QStringLiteral("Exit1"), QKeySequence(Qt::Key_Escape), C::Exit);
+    m_itemOfCommand.insert(C::Escape, Exit1);
+    m_itemOfCommand.insert(C::Reopen, Reopen1->menuAction());
+    m_itemOfCommand.insert(C::SelectLanguage, Language1);
+    m_itemOfCommand.insert(C::ToggleSetting, Settings1);
+    m_itemOfCommand.insert(C::SelectTheme, Themes1);
+}
+
+QString TViewerMenu::CaptionOf(ViewerCommand command) const
+{
+    const QAction *item = m_itemOfCommand.value(command);
+    return item ? item->text() : QString();
 }
 
 QAction *TViewerMenu::addItem(QMenu *menu, const QString &caption, const QString &name, const QKeySequence &shortcut,
@@ -70,6 +81,7 @@ QAction *TViewerMenu::addItem(QMenu *menu, const QString &caption, const QString
     action->setShortcutContext(Qt::WidgetShortcut);
     connect(action, &QAction::triggered, this,
             [this, command, argument, action] { emit CommandChosen({command, argument}, action->text()); });
+    m_itemOfCommand.insert(command, action);
     return action;
 }
 

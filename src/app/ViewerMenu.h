@@ -10,6 +10,7 @@
 #include "app/KeyMap.h"
 
 #include <QList>
+#include <QMap>
 #include <QMenu>
 
 #include <cstdint>
@@ -43,6 +44,10 @@ public:
     void EnablePageCommands(bool enabled);
     // The entries of the Reopen submenu, newest first.
     void ShowRecent(const QList<uint32_t> &tags);
+    // The caption of the item (or submenu) that carries the command, for the
+    // messages of the command; Esc is the Exit item's key. Empty for a command
+    // that no item carries.
+    QString CaptionOf(ViewerCommand command) const;
 
 signals:
     // caption: the item's caption, for the messages of the command.
@@ -55,6 +60,8 @@ private:
     void addSettingsMenu();
     void addThemesMenu();
     void addSoundMenu();
+
+    QMap<ViewerCommand, QAction *> m_itemOfCommand;
 };
 
 } // namespace lumora

@@ -10,12 +10,13 @@
 #include "audio/TrackBarCtrl.h"
 #include "catalogue/SouraDialog.h"
 #include "foundation/CodePage.h"
+#include "foundation/Error.h"
+#include "foundation/StringTable.h"
 #include "foundation/Utils.h"
 
 #include <QAction>
 #include <QEvent>
 #include <QLabel>
-#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -27,6 +28,8 @@ namespace lumora {
 
 namespace {
 
+// "The recording cannot be played:\n%1" (%1: what went wrong, naming the file).
+constexpr int RecordingFailedText = 5212;
 constexpr int PanelWidth = 123;
 constexpr int PanelHeight = 33;
 constexpr int HotStripWidth = 285;
@@ -159,10 +162,14 @@ TAudioPlayer::TAudioPlayer(TSlideFrm &window, TMMConfigDlg &config, TSouraOpenDl
 {
     m_graph = std::make_unique<TQtMediaGraph>();
     m_playback = std::make_unique<TMediaPlayback>(*m_graph, *this);
-    m_graph->OnEndOfStream = [this] { run(QStringLiteral("End of the recitation"), [this] { m_playback->EndOfStream(); }); };
+    m_graph->OnEndOfStream = [this] { run([this] { m_playback->EndOfStream(); }); };
+    // A failure while the recording plays: one message, and the recording is
+    // given up rather than loaded again (which would fail again).
     m_graph->OnError = [this](const QString &message) {
-        QMessageBox::critical(&m_window, m_window.windowTitle(), QStringLiteral("Audio failed:\n%1").arg(message));
-        run(QStringLiteral("Stop"), [this] { m_playback->StopPlayback(); });
+        run([this, message] {
+            m_playback->Abandon();
+            throw Error(message);
+        });
     };
     createControls();
     connectWindow();
@@ -227,7 +234,7 @@ void TAudioPlayer::createControls()
     });
 
     connect(m_trackBar, &TMediaTrackBarCtrl::SeekPressed, this, [this](qint64 ms) {
-        run(QStringLiteral("Seek"), [this, ms] {
+        run([this, ms] {
             m_timerPlayer->stop();
             m_playback->SeekPressed(ms);
             refreshButtons();
@@ -246,7 +253,7 @@ void TAudioPlayer::createControls()
         m_timeLabel->adjustSize();
     });
     connect(m_trackBar, &TMediaTrackBarCtrl::SeekReleased, this, [this](int x, int width) {
-        run(QStringLiteral("Seek"), [this, x, width] {
+        run([this, x, width] {
             m_playback->SeekReleased(x, width);
             refreshButtons();
             m_timerPlayer->start();
@@ -263,7 +270,7 @@ void TAudioPlayer::connectWindow()
     connect(&m_window, &TSlideFrm::MuteRequested, this, &TAudioPlayer::MuteCommand);
     connect(&viewer, &TViewer::StopPlaybackRequested, this, &TAudioPlayer::StopCommand);
     connect(&viewer, &TViewer::SuraOpened, this, [this](int sura) {
-        run(QStringLiteral("Preparing the recitation"), [this, sura] { m_playback->PrepareSuraAudio(sura); });
+        run([this, sura] { m_playback->PrepareSuraAudio(sura); });
         refreshButtons();
     });
     connect(&viewer, &TViewer::PageShown, this, [this] {
@@ -281,9 +288,9 @@ void TAudioPlayer::connectWindow()
     connect(&viewer, &TViewer::Closing, this, [this] { m_graph->Stop(); });
 }
 
-bool TAudioPlayer::run(const QString &what, const std::function<void()> &body)
+bool TAudioPlayer::run(const std::function<void()> &body)
 {
-    const bool ok = m_window.RunCommand(what, body);
+    const bool ok = m_window.RunReporting(LoadText(TextId(RecordingFailedText, m_window.Viewer().Language())), body);
     refreshButtons();
     return ok;
 }
@@ -295,23 +302,23 @@ void TAudioPlayer::PlayCommand()
     if (!m_playBtn->isEnabled())
         return;
     m_playBtn->setEnabled(false);
-    run(m_window.Menu().PlayAudio1->text(), [this] { m_playback->PlayCommand(); });
+    run([this] { m_playback->PlayCommand(); });
     m_playBtn->setEnabled(true);
 }
 
 void TAudioPlayer::StopCommand()
 {
-    run(m_window.Menu().StopAudio1->text(), [this] { m_playback->StopPlayback(); });
+    run([this] { m_playback->StopPlayback(); });
 }
 
 void TAudioPlayer::MuteCommand()
 {
-    run(QStringLiteral("Mute"), [this] { m_playback->ToggleMute(); });
+    run([this] { m_playback->ToggleMute(); });
 }
 
 void TAudioPlayer::ConfigCommand()
 {
-    run(m_window.Menu().ConfigAudio1->text(), [this] { RunConfig(); });
+    run([this] { RunConfig(); });
 }
 
 void TAudioPlayer::RunConfig()
@@ -360,7 +367,7 @@ std::vector<int> TAudioPlayer::PageWeights() const
 
 void TAudioPlayer::ShowNextPage()
 {
-    run(QStringLiteral("Turning the page"), [this] { m_window.Viewer().TurnPage(PageTurn::Next); });
+    m_window.RunCommand(m_window.Menu().Next1->text(), [this] { m_window.Viewer().TurnPage(PageTurn::Next); });
 }
 
 bool TAudioPlayer::ChooseSura(int &sura)
@@ -371,11 +378,6 @@ bool TAudioPlayer::ChooseSura(int &sura)
     TRecitInfo selection = viewer.Selection();
     m_souraOpen->OfferInstalled([&viewer](int way) { return viewer.WayInstalled(way); });
     return m_souraOpen->Execute(sura, selection);
-}
-
-void TAudioPlayer::SetCurrentSura(int sura)
-{
-    m_window.Viewer().SetCurrentSura(sura);
 }
 
 int TAudioPlayer::CurrentSura() const

@@ -63,7 +63,6 @@ public:
     void ShowNextPage() override;
     void RunConfig() override;
     bool ChooseSura(int &sura) override;
-    void SetCurrentSura(int sura) override;
     int CurrentSura() const override;
     void SlidePanel(bool shown) override { SlideMediaPanel(shown); }
     void LayoutPanel() override;
@@ -79,7 +78,9 @@ private:
 
     void createControls();
     void connectWindow();
-    bool run(const QString &what, const std::function<void()> &body);
+    // Runs an operation of the recording; an error is shown as the recording
+    // that cannot be played, with what went wrong (naming the file).
+    bool run(const std::function<void()> &body);
     void refreshButtons();
     void placePanel();
     int panelTopInView() const;

@@ -1,6 +1,7 @@
 #include "audio/MediaPlayback.h"
 
 #include "audio/PageTimes.h"
+#include "foundation/Error.h"
 
 #include <QFileInfo>
 
@@ -26,21 +27,35 @@ void TMediaPlayback::setTimeText(const QByteArray &text)
     m_host.ShowTimeText();
 }
 
+TMediaPlayback::TFileStamp TMediaPlayback::stampOf(const QString &file)
+{
+    const QFileInfo info(file);
+    return {file, info.lastModified(), info.size()};
+}
+
+void TMediaPlayback::showNoFile()
+{
+    m_playState = NoFile;
+    m_pageStartTimes.clear();
+    m_host.LayoutPanel();
+}
+
 void TMediaPlayback::PrepareSuraAudio(int sura)
 {
     StopPlayback();
     const QString file = m_host.FileOfSura(sura);
-    if (file.isEmpty() || !QFileInfo(file).isFile()) {
-        m_playState = NoFile;
-        m_pageStartTimes.clear();
-        m_host.LayoutPanel();
-        return;
-    }
+    if (file.isEmpty() || !QFileInfo(file).isFile() || stampOf(file) == m_failedRecording)
+        return showNoFile();
     m_audioFileName = file;
     // Nothing is playable until the file is rendered.
     m_playState = NoFile;
     m_graph.Clear();
-    m_graph.RenderFile(file);
+    try {
+        m_graph.RenderFile(file);
+    } catch (const Error &) {
+        m_failedRecording = stampOf(file);
+        throw;
+    }
     m_playState = Stopped;
     m_host.SlidePanel(false);
 
@@ -68,13 +83,29 @@ void TMediaPlayback::StopPlayback()
         m_graph.RenderFile(m_audioFileName);
     }
     m_playState = Stopped;
+    showIdleButtons();
+    setTimeText(MediaTimeText(m_duration));
+    m_host.LayoutPanel();
+}
+
+void TMediaPlayback::showIdleButtons()
+{
     m_playImage = PlayImage;
     m_stopInactive = true;
     m_playItemEnabled = true;
     m_stopItemEnabled = false;
-    setTimeText(MediaTimeText(m_duration));
-    m_host.LayoutPanel();
     m_firstTickSeen = false;
+}
+
+void TMediaPlayback::Abandon()
+{
+    if (m_playState == NoFile)
+        return;
+    m_failedRecording = stampOf(m_audioFileName);
+    m_graph.Stop();
+    m_graph.Clear();
+    showIdleButtons();
+    showNoFile();
 }
 
 void TMediaPlayback::pause()
@@ -103,8 +134,8 @@ void TMediaPlayback::PlayCommand()
         int sura = m_host.CurrentSura();
         if (!m_host.ChooseSura(sura))
             return;
+        // Only the recitation is loaded: the open book stays the current sura.
         PrepareSuraAudio(sura);
-        m_host.SetCurrentSura(sura);
     }
     switch (m_playState) {
     case Playing:

@@ -24,6 +24,7 @@
 #include "audio/MediaGraph.h"
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QObject>
 #include <QString>
 #include <QTimer>
@@ -60,8 +61,7 @@ public:
     virtual void RunConfig() = 0;
     // The Open Sura dialog, offering `sura`; false when cancelled.
     virtual bool ChooseSura(int &sura) = 0;
-    // The sura chosen on the start screen becomes the current one.
-    virtual void SetCurrentSura(int sura) = 0;
+    // The sura of the open book (the stored one before any is opened).
     virtual int CurrentSura() const = 0;
     virtual void SlidePanel(bool shown) = 0;
     // Places the time text, the state icon and the seek bar again.
@@ -100,8 +100,14 @@ public:
     bool StopItemEnabled() const { return m_stopItemEnabled; }
     bool TickAttached() const { return m_tickTimer.isActive(); }
 
+    // Loads the recording of the sura. A recording that failed to load, or
+    // failed while it played, is not tried again until its file changes: the
+    // sura then has no recording (state 3), and no second error is raised.
     void PrepareSuraAudio(int sura);
     void StopPlayback();
+    // The graph failed while the recording played: nothing is playable any
+    // more (state 3) and the recording counts as failed.
+    void Abandon();
     void PlayCommand();
     void ToggleMute();
     // Seeks to t milliseconds (pauses the graph; the caller resumes).
@@ -123,15 +129,28 @@ public:
     void SeekReleased(int x, int width);
 
 private:
+    // A file as it was when it failed: the same name, time and size.
+    struct TFileStamp {
+        QString Path;
+        QDateTime Modified;
+        qint64 Size = -1;
+        friend bool operator==(const TFileStamp &, const TFileStamp &) = default;
+    };
+    static TFileStamp stampOf(const QString &file);
+
     void pause();
     void resume();
     void setTimeText(const QByteArray &text);
+    // Play shows play, Stop is inactive: nothing runs.
+    void showIdleButtons();
+    void showNoFile();
 
     TMediaGraph &m_graph;
     TPlaybackHost &m_host;
     QTimer m_tickTimer;
     uint8_t m_playState = Stopped;
     QString m_audioFileName;
+    TFileStamp m_failedRecording;
     int64_t m_duration = 0;
     std::vector<int32_t> m_pageStartTimes;
     bool m_seeking = false;

@@ -44,10 +44,8 @@ TQtMediaGraph::~TQtMediaGraph() = default;
 
 QString TQtMediaGraph::errorText() const
 {
-    return QStringLiteral("%1: %2 ($%3).")
-        .arg(m_file, m_player->errorString().isEmpty() ? QStringLiteral("the media cannot be played")
-                                                         : m_player->errorString())
-        .arg(unsigned(m_player->error()), 0, 16);
+    const QString reason = m_player->errorString();
+    return QStringLiteral("%1: %2").arg(m_file, reason.isEmpty() ? QStringLiteral("the media cannot be played") : reason);
 }
 
 bool TQtMediaGraph::failed() const

@@ -1,6 +1,7 @@
 #include "bookmarks/BookmarkLink.h"
 
 #include "app/SlideShow.h"
+#include "app/ViewerMenu.h"
 #include "bookmarks/BookmarkFrm.h"
 #include "catalogue/SuraCatalogue.h"
 #include "foundation/CodePage.h"
@@ -25,13 +26,13 @@ void ConnectBookmarks(TSlideFrm &mainWindow, TBookmarkFrm &bookmarks)
             record.SuraName = AnsiToWide(SuraName(sura));
         const auto ref = uint32_t(hit.Record->Ref);
         const auto wordId = uint32_t(hit.Record->WordId);
-        mainWindow.RunCommand(QStringLiteral("Comment"), [&] { bookmarks.EditComment(record, ref, wordId); });
+        mainWindow.RunCommand(mainWindow.Menu().Comments1->text(), [&] { bookmarks.EditComment(record, ref, wordId); });
     });
     QObject::connect(&mainWindow, &TSlideFrm::BookmarkListRequested, &bookmarks, [&mainWindow, &bookmarks, &viewer] {
         uint32_t ref = 0;
         uint32_t wordId = 0;
         if (bookmarks.ShowBookmarks(ref, wordId))
-            mainWindow.RunCommand(QStringLiteral("Locate"), [&] { viewer.GoToBookmark(ref); });
+            mainWindow.RunCommand(mainWindow.Menu().Comments1->text(), [&] { viewer.GoToBookmark(ref); });
     });
     QObject::connect(&bookmarks, &TBookmarkFrm::CommentsChanged, &bookmarks, &TBookmarkFrm::ReadCommentedRefs);
     QObject::connect(&bookmarks, &TBookmarkFrm::CommentedRefsRead, &viewer,

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <vector>
 
 using namespace lumora;
@@ -69,7 +70,11 @@ const PositionCase PositionCases[] = {
     {"reading 10", {{"LastReader", 10}}, 1, 10, 26, 10, 1, 0},
     {"format 3", {{"MediaExt", 3}}, 1, 5, 26, 10, 1, 0},
     {"format 2", {{"MediaExt", 2}}, 1, 5, 26, 10, 1, 2},
-    {"page is not checked", {{"LastPage", -5}}, 1, 5, 26, 10, -5, 0},
+    {"page 0 is the first page", {{"LastPage", 0}}, 1, 5, 26, 10, 1, 0},
+    {"negative page is the first page", {{"LastPage", -5}}, 1, 5, 26, 10, 1, 0},
+    {"lowest integer page is the first page", {{"LastPage", std::numeric_limits<int32_t>::min()}}, 1, 5, 26, 10, 1, 0},
+    {"page beyond the Mushaf is its last page", {{"LastPage", std::numeric_limits<int32_t>::max()}}, 1, 5, 26, 10, 604, 0},
+    {"page 48 is kept", {{"LastPage", 48}}, 1, 5, 26, 10, 48, 0},
     {"byte field above 255 keeps its default only", {{"LastSoura", 258}, {"LastPage", 7}}, 1, 5, 26, 10, 7, 0},
     {"negative byte field keeps its default", {{"LastRecitWay", -1}, {"LastSoura", 9}}, 9, 5, 26, 10, 1, 0},
     {"format above 255 keeps its default", {{"MediaExt", 257}}, 1, 5, 26, 10, 1, 0},

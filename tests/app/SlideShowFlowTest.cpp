@@ -196,6 +196,9 @@ TEST_F(SlideShowFlow, AFailingOpenIsReportedAndLeavesTheWindowUsable)
     folder.DamageSura(3, 1);
     Open(1, 3);
     ASSERT_EQ(boxes->Texts.size(), 1);
+    // The command by its caption, then what went wrong, naming the file.
+    EXPECT_TRUE(boxes->Texts[0].startsWith(QStringLiteral("Open failed:\n")))
+        << boxes->Texts[0].toStdString();
     EXPECT_TRUE(boxes->Texts[0].contains(QStringLiteral("Soura_1"))) << boxes->Texts[0].toStdString();
     EXPECT_EQ(window->ShownScreen().cacheKey(), shown);
     EXPECT_EQ(viewer().CurrentSura(), 2);
@@ -206,6 +209,12 @@ TEST_F(SlideShowFlow, AFailingOpenIsReportedAndLeavesTheWindowUsable)
     Open(1);
     EXPECT_EQ(viewer().CurrentSura(), 1);
     EXPECT_EQ(boxes->Texts.size(), 1);
+
+    // In the user's language.
+    viewer().SetLanguage(1);
+    Open(1, 3);
+    ASSERT_EQ(boxes->Texts.size(), 2);
+    EXPECT_TRUE(boxes->Texts[1].startsWith(QStringLiteral("Échec de « Ouvrir » :\n"))) << boxes->Texts[1].toStdString();
 }
 
 TEST_F(SlideShowFlow, AMissingStoredWayIsReportedOverTheWindowAndHafsStillOpens)

@@ -10,6 +10,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QTimer>
@@ -123,6 +124,32 @@ TEST_F(SlideShowTest, EscOnTheStartScreenClosesAndStoresTheSettingsOnly)
     ASSERT_TRUE(ReadRecentPosition(position, folder.SettingsFile()));
     EXPECT_EQ(position.sura, 5);
     EXPECT_EQ(position.page, 3);
+}
+
+TEST_F(SlideShowTest, SettingsThatCannotBeSavedAreReportedWhileTheWindowIsUp)
+{
+    window->show();
+    // A folder stands where the settings file goes: nothing can be written.
+    ASSERT_TRUE(QDir().mkpath(folder.SettingsFile()));
+    QStringList texts;
+    QList<bool> windowUp;
+    QTimer boxes;
+    boxes.setInterval(10);
+    QObject::connect(&boxes, &QTimer::timeout, [&] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            texts.append(box->text());
+            windowUp.append(window->isVisible());
+            box->accept();
+        }
+    });
+    boxes.start();
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QCoreApplication::sendEvent(window.get(), &escape);
+    EXPECT_FALSE(window->isVisible());
+    ASSERT_EQ(texts.size(), 1);
+    EXPECT_TRUE(texts[0].startsWith(QStringLiteral("The settings could not be saved:\n"))) << texts[0].toStdString();
+    EXPECT_TRUE(texts[0].contains(folder.SettingsFile())) << texts[0].toStdString();
+    EXPECT_TRUE(windowUp[0]);
 }
 
 TEST_F(SlideShowTest, FailingCommandIsReportedAndTheWindowGoesOn)

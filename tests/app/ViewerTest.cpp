@@ -11,10 +11,13 @@
 #include "document/DataFolder.h"
 #include "document/DrawingColor.h"
 #include "foundation/Error.h"
+#include "foundation/VerseKey.h"
 
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
+
+#include <limits>
 
 namespace lumora::test {
 namespace {
@@ -74,6 +77,53 @@ TEST(ViewerStart, AMissingStoredWayIsReportedAndTheDefaultWayStandsIn)
     const QColor page = ToQColor(viewer.Session().Layouts.Layout.PageColor, ClassicSystemColor);
     EXPECT_NE(page, QColor(Qt::black));
     EXPECT_GT(pixelsOf(screen, page), screen.width() * screen.height() / 4);
+}
+
+TEST(ViewerStart, AStoredPageBelowOneOpensTheStoredSuraOnItsFirstPage)
+{
+    for (const int stored : {0, -3, std::numeric_limits<int32_t>::min()}) {
+        SCOPED_TRACE(stored);
+        ViewerFolder folder;
+        folder.StorePosition(26, 2, stored);
+        TViewer viewer(folder.SetUp());
+        EXPECT_EQ(viewer.PageIndex(), 0);
+        EXPECT_EQ(viewer.Recent().Tags(), tags({{2, 1}}));
+        viewer.Open(2, hafs());
+        EXPECT_EQ(viewer.CurrentSura(), 2);
+        EXPECT_EQ(viewer.PageIndex(), 0);
+    }
+}
+
+TEST(ViewerStart, WithoutTheDefaultArchiveNoCommandOpensASura)
+{
+    ViewerFolder folder;
+    folder.StorePosition(3, 1, 1);
+    folder.RemoveArchive(26);
+    TViewer viewer(folder.SetUp());
+    ASSERT_TRUE(viewer.StartupFlags() & 1);
+    ASSERT_TRUE(viewer.WayInstalled(3));
+    const struct {
+        const char *name;
+        std::function<void()> command;
+    } cases[] = {
+        {"Open", [&] { viewer.Open(2, warsh()); }},
+        {"Reopen", [&] { viewer.ReopenRecent(0); }},
+        {"Go to Hizb", [&] { viewer.GoToHizb(2); }},
+        {"bookmark", [&] { viewer.GoToBookmark(MakeVerseKey(2, 5, 1)); }},
+    };
+    for (const auto &testCase : cases) {
+        SCOPED_TRACE(testCase.name);
+        try {
+            testCase.command();
+            ADD_FAILURE() << "the command went on";
+        } catch (const Error &error) {
+            EXPECT_TRUE(error.message().contains(QStringLiteral("main resources data files"))) << error.what();
+        }
+        EXPECT_FALSE(viewer.PageView());
+        EXPECT_FALSE(viewer.HasPages());
+        EXPECT_EQ(viewer.Session().OpenWay(), 0);
+        EXPECT_EQ(viewer.NavigationMode(), 2);
+    }
 }
 
 // ------------------------------------------------------------- open and reopen
@@ -255,6 +305,53 @@ TEST(ViewerGoTo, HizbFromTheStartScreenOpensItsSuraOnItsVerse)
     const TPage &page = *viewer.Sura().Page;
     EXPECT_LE(page.FirstVerse, target.Verse - 1);
     EXPECT_GE(page.LastVerse, target.Verse - 1);
+}
+
+TEST(ViewerGoTo, VerseCountIsTheLastVerseGoToVerseReaches)
+{
+    const struct {
+        int sura;
+        TRecitInfo selection;
+        int verses;
+    } cases[] = {{1, hafs(), 7}, {2, hafs(), 286}, {2, warsh(), 285}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.verses);
+        ViewerFolder folder;
+        TViewer viewer(folder.SetUp());
+        EXPECT_EQ(viewer.VerseCount(), 0);
+        viewer.Open(c.sura, c.selection);
+        EXPECT_EQ(viewer.VerseCount(), c.verses);
+        QSignalSpy shown(&viewer, &TViewer::PageShown);
+        viewer.GoToVerse(c.verses);
+        EXPECT_EQ(shown.size(), 1);
+        EXPECT_EQ(viewer.PageIndex(), viewer.PageCount() - 1);
+        viewer.GoToVerse(c.verses + 1);
+        EXPECT_EQ(shown.size(), 1);
+    }
+}
+
+TEST(ViewerGoTo, ABookmarkInTheSuraLeftBehindTheStartScreenBringsItsPagesBack)
+{
+    ViewerFolder folder;
+    TViewer viewer(folder.SetUp());
+    viewer.Open(2, hafs());
+    const TBook *book = viewer.Sura().Book.get();
+    viewer.ShowStartScreen();
+    ASSERT_FALSE(viewer.PageCommandsEnabled());
+    QSignalSpy modes(&viewer, &TViewer::ViewModeChanged);
+    viewer.GoToBookmark(MakeVerseKey(2, 50, 1));
+    EXPECT_EQ(viewer.Sura().Book.get(), book);
+    EXPECT_TRUE(viewer.PageView());
+    EXPECT_TRUE(viewer.PageCommandsEnabled());
+    ASSERT_EQ(modes.size(), 1);
+    EXPECT_TRUE(modes[0][0].toBool());
+    const TPage &page = *viewer.Sura().Page;
+    EXPECT_LE(page.FirstVerse, 49);
+    EXPECT_GE(page.LastVerse, 49);
+    // The page keys work again: the next page is shown.
+    const int index = viewer.PageIndex();
+    viewer.TurnPage(PageTurn::Next);
+    EXPECT_EQ(viewer.PageIndex(), index + 1);
 }
 
 TEST(ViewerGoTo, AFailingGoToPutsTheNavigationModeBack)

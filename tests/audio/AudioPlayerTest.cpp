@@ -8,6 +8,8 @@
 #include "audio/AudioPlayer.h"
 #include "audio/MediaConfig.h"
 #include "catalogue/ReadingSelection.h"
+#include "catalogue/SouraDialog.h"
+#include "foundation/VerseKey.h"
 #include "../app/ViewerFixture.h"
 #include "WavFile.h"
 
@@ -16,6 +18,8 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
 #include <QMediaPlayer>
 #include <QMessageBox>
 #include <QTemporaryDir>
@@ -36,7 +40,8 @@ protected:
         ASSERT_TRUE(media.isValid());
         window = std::make_unique<TSlideFrm>(folder.SetUp(QSize(1280, 1024)));
         config = std::make_unique<TMMConfigDlg>(window.get());
-        player = std::make_unique<TAudioPlayer>(*window, *config, nullptr);
+        souraOpen = std::make_unique<TSouraOpenDlg>(window.get());
+        player = std::make_unique<TAudioPlayer>(*window, *config, souraOpen.get());
         window->show();
         QApplication::processEvents();
         // Message boxes are answered and their texts kept.
@@ -45,6 +50,7 @@ protected:
     void TearDown() override
     {
         player.reset();
+        souraOpen.reset();
         config.reset();
         window.reset();
     }
@@ -75,6 +81,7 @@ protected:
     QTemporaryDir media;
     std::unique_ptr<TSlideFrm> window;
     std::unique_ptr<TMMConfigDlg> config;
+    std::unique_ptr<TSouraOpenDlg> souraOpen;
     std::unique_ptr<TAudioPlayer> player;
     QTimer boxTimer;
     QStringList boxes;
@@ -131,6 +138,33 @@ TEST_F(AudioPlayerTest, MuteAndStopFromTheKeys)
     EXPECT_EQ(player->Graph().CurrentPosition(), 0);
 }
 
+TEST_F(AudioPlayerTest, PlayOnTheStartScreenLeavesTheOpenBookTheCurrentSura)
+{
+    ASSERT_TRUE(WriteToneWav(media.filePath(QStringLiteral("002.wav")), 3000));
+    useFolder();
+    open(1);
+    TViewer &viewer = window->Viewer();
+    viewer.ShowStartScreen();
+    // Play asks for a sura: the answer is sura 2.
+    QTimer::singleShot(50, [this] {
+        for (int row = 0; row < souraOpen->SuraListBox->count(); ++row)
+            if (souraOpen->List().Entries()[std::size_t(row)].number == 2)
+                souraOpen->SuraListBox->setCurrentRow(row);
+        souraOpen->OpenBtn->click();
+    });
+    player->PlayCommand();
+    EXPECT_EQ(player->Playback().AudioFileName(), media.filePath(QStringLiteral("002.wav")));
+    EXPECT_EQ(viewer.CurrentSura(), 1);
+    EXPECT_FALSE(viewer.PageView());
+
+    // A bookmark in sura 2 opens sura 2, whose name the footer then shows.
+    viewer.GoToBookmark(MakeVerseKey(2, 5, 1));
+    EXPECT_EQ(viewer.CurrentSura(), 2);
+    ASSERT_TRUE(viewer.Sura().Book);
+    EXPECT_EQ(viewer.Sura().SuraInfo.SuraNumber, 2);
+    EXPECT_TRUE(viewer.PageView());
+}
+
 TEST_F(AudioPlayerTest, FileThatIsNoAudioShowsTheMessageAndStops)
 {
     QFile file(media.filePath(QStringLiteral("001.wav")));
@@ -142,10 +176,19 @@ TEST_F(AudioPlayerTest, FileThatIsNoAudioShowsTheMessageAndStops)
     // Errors the engine reports late must not bring a second box.
     QTest::qWait(300);
     ASSERT_EQ(boxes.size(), 1) << boxes.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(boxes.front().startsWith(QStringLiteral("The recording cannot be played:\n")))
+        << boxes.front().toStdString();
     EXPECT_TRUE(boxes.front().contains(file.fileName())) << boxes.front().toStdString();
+    EXPECT_FALSE(boxes.front().contains(QLatin1Char('$'))) << boxes.front().toStdString();
     EXPECT_EQ(player->Playback().PlayState(), NoFile);
     // The page is shown all the same.
     EXPECT_TRUE(window->Viewer().PageView());
+
+    // Opening the sura again does not bring the box again.
+    open(1);
+    QTest::qWait(100);
+    EXPECT_EQ(boxes.size(), 1) << boxes.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(player->Playback().PlayState(), NoFile);
 }
 
 TEST_F(AudioPlayerTest, PagesTurnWhileTheRecordingPlays)

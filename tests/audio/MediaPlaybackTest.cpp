@@ -36,7 +36,6 @@ public:
         sura = Chosen;
         return true;
     }
-    void SetCurrentSura(int sura) override { Current = sura; }
     int CurrentSura() const override { return Current; }
     void SlidePanel(bool shown) override { PanelShown = shown; }
     void LayoutPanel() override { ++Layouts; }
@@ -264,7 +263,7 @@ TEST_F(PlaybackTest, PlayOnTheStartScreenAsksForASura)
     host.Chosen = 1;
     host.Current = 7;
     playback.PlayCommand();
-    EXPECT_EQ(host.Current, 1);
+    EXPECT_EQ(playback.AudioFileName(), file);
     EXPECT_EQ(playback.PlayState(), Playing);
     EXPECT_FALSE(playback.HasPageTimes());
 }
@@ -285,6 +284,41 @@ TEST_F(PlaybackTest, FileThatCannotBeRenderedReportsAndStops)
     graph.Log.clear();
     playback.PlayCommand();
     EXPECT_TRUE(graph.Log.isEmpty());
+}
+
+TEST_F(PlaybackTest, ARecordingThatFailedIsTriedAgainOnlyOnceItsFileChanged)
+{
+    graph.RenderFails = true;
+    EXPECT_THROW(playback.PrepareSuraAudio(1), Error);
+    graph.Log.clear();
+    EXPECT_NO_THROW(playback.PrepareSuraAudio(1));
+    EXPECT_EQ(playback.PlayState(), NoFile);
+    EXPECT_FALSE(graph.Log.contains(QStringLiteral("render ") + file));
+
+    QFile changed(file);
+    ASSERT_TRUE(changed.open(QIODevice::Append));
+    changed.write("RIFF");
+    changed.close();
+    graph.RenderFails = false;
+    playback.PrepareSuraAudio(1);
+    EXPECT_EQ(playback.PlayState(), Stopped);
+}
+
+TEST_F(PlaybackTest, AFailureWhilePlayingGivesTheRecordingUpWithoutLoadingItAgain)
+{
+    playback.PrepareSuraAudio(1);
+    playback.PlayCommand();
+    ASSERT_EQ(playback.PlayState(), Playing);
+    graph.Log.clear();
+    graph.RenderFails = true;
+    playback.Abandon();
+    EXPECT_EQ(playback.PlayState(), NoFile);
+    EXPECT_FALSE(playback.StopItemEnabled());
+    EXPECT_FALSE(graph.Log.contains(QStringLiteral("render ") + file));
+    // Stopping now and opening the sura again load nothing.
+    EXPECT_NO_THROW(playback.StopPlayback());
+    EXPECT_NO_THROW(playback.PrepareSuraAudio(1));
+    EXPECT_FALSE(graph.Log.contains(QStringLiteral("render ") + file));
 }
 
 TEST_F(PlaybackTest, PageTimeShownOnlyWhileNotPlaying)
