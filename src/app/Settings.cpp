@@ -164,8 +164,11 @@ QList<uint32_t> ReadRecentEntries(const QString &storeFile)
     QList<uint32_t> tags;
     for (int place = 1; place <= StoredRecentEntries; ++place) {
         const auto tag = integerValue(store, RecentKeyPath, recentEntryName(place));
-        if (tag && *tag > 0 && (*tag & 0xFF) >= 1 && (*tag & 0xFF) <= SuraCount)
-            tags.append(uint32_t(*tag));
+        if (!tag || *tag <= 0 || (*tag & 0xFF) < 1 || (*tag & 0xFF) > SuraCount)
+            continue;
+        // A way outside 1..46 is forgotten: the entry opens in the reading in force.
+        const int way = *tag >> 24;
+        tags.append(way <= WayCount ? uint32_t(*tag) : uint32_t(*tag) & 0xFFFFFFu);
     }
     return tags;
 }

@@ -61,8 +61,9 @@ bool WriteMediaSettings(const TMediaData &media, const QString &storeFile = Sett
 bool RecentPositionStored(const QString &storeFile = SettingsStore::defaultFilePath());
 
 // The Reopen list below the stored position, newest first: at most
-// StoredRecentEntries tags (sura + page × 256) under "Recent1", "Recent2", ...
-// of the Recent key. Tags that name no sura are left out.
+// StoredRecentEntries tags (sura + page × 256 + way × 2^24, RecentList.h)
+// under "Recent1", "Recent2", ... of the Recent key. Tags that name no sura
+// are left out; a way outside 1..46 is dropped from its tag.
 constexpr int StoredRecentEntries = 6;
 QList<uint32_t> ReadRecentEntries(const QString &storeFile = SettingsStore::defaultFilePath());
 // Stores the first StoredRecentEntries tags; a place left empty that held a

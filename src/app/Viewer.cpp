@@ -4,6 +4,7 @@
 #include "app/Navigation.h"
 #include "app/StartupCheck.h"
 #include "app/Themes.h"
+#include "catalogue/SuraListModel.h"
 #include "document/Book.h"
 #include "document/DataFolder.h"
 #include "foundation/Error.h"
@@ -95,10 +96,10 @@ void TViewer::start(const TViewerSetUp &setUp)
     m_recent.Clear();
     const QList<uint32_t> others = ReadRecentEntries(m_settingsFile);
     for (auto tag = others.crbegin(); tag != others.crend(); ++tag)
-        m_recent.Add(TRecentList::SuraOfTag(*tag), TRecentList::PageOfTag(*tag));
+        m_recent.Add(TRecentList::SuraOfTag(*tag), TRecentList::PageOfTag(*tag), TRecentList::WayOfTag(*tag));
     if (RecentPositionStored(m_settingsFile)) {
-        m_storedPosition = TRecentList::TagOf(position.sura, position.page);
-        m_recent.Add(position.sura, position.page);
+        m_storedPosition = TRecentList::TagOf(position.sura, position.page, m_selection.way);
+        m_recent.Add(position.sura, position.page, m_selection.way);
     }
     m_session.Layouts.Layout.SuraNumber = position.sura;
     m_session.View.Sura.PageIndex = position.page - 1;
@@ -216,7 +217,7 @@ void TViewer::addRecentPosition(int sura, int pageIndex, int *follow)
     // first run has none to add.
     if (!m_pageShownThisRun && m_storedPosition == 0)
         return;
-    if (m_recent.Add(sura, pageIndex + 1, follow))
+    if (m_recent.Add(sura, pageIndex + 1, m_selection.way, follow))
         emit RecentChanged();
 }
 
@@ -261,12 +262,20 @@ void TViewer::ReopenRecent(int index)
     const auto normalMode = qScopeGuard([this] { m_navigationMode = 2; });
     const int s0 = CurrentSura();
     const int p0 = PageIndex();
-    openSura(m_selection.way, TRecentList::SuraOfTag(tag), 0);
+    // The entry reopens in the way it was read in; an entry that does not say
+    // opens in the reading in force.
+    const int recordedWay = TRecentList::WayOfTag(tag);
+    const int way = recordedWay >= 1 && recordedWay <= WayCount ? recordedWay : m_selection.way;
+    openSura(way, TRecentList::SuraOfTag(tag), 0);
 
     addRecentPosition(s0, p0, &index);
     if (m_recent.Count() > 1 && index >= 0) {
         m_recent.RemoveAt(index);
         emit RecentChanged();
+    }
+    if (way != m_selection.way) {
+        m_selection = UnpackRecitInfo(RecitationChoiceOfWay(way).packed);
+        emit ReadingChanged(m_selection);
     }
     setViewMode(true);
     enablePageCommands(true);
@@ -541,7 +550,7 @@ void TViewer::Close()
         position.media = m_media;
         if (!WriteRecentPosition(position, m_settingsFile, &why))
             keepFirst();
-        stored = TRecentList::TagOf(position.sura, position.page);
+        stored = TRecentList::TagOf(position.sura, position.page, position.way);
     }
     // The stored position tops the list at the next start; the others follow it.
     QList<uint32_t> others = m_recent.Tags();

@@ -5,6 +5,7 @@
 
 #include "foundation/CodePage.h"
 #include "catalogue/SuraCatalogue.h"
+#include "catalogue/SuraListModel.h"
 
 #include <gtest/gtest.h>
 
@@ -36,14 +37,27 @@ TEST(RecentList, ZeroSuraAndPageCountAsOne)
     EXPECT_EQ(list.Tags(), tags({{1, 1}}));
 }
 
-TEST(RecentList, SameTopEntryIsNotRepeatedButAnOlderOneIs)
+TEST(RecentList, SameTopEntryIsNotRepeatedAndThePageLeftReplacesItsSurasEntry)
 {
     TRecentList list;
     list.Add(2, 5);
     EXPECT_FALSE(list.Add(2, 5));
     list.Add(3, 1);
-    EXPECT_TRUE(list.Add(2, 5));
-    EXPECT_EQ(list.Tags(), tags({{2, 5}, {3, 1}, {2, 5}}));
+    EXPECT_TRUE(list.Add(2, 9));
+    EXPECT_EQ(list.Tags(), tags({{2, 9}, {3, 1}}));
+    // The same sura in another way is another entry.
+    EXPECT_TRUE(list.Add(2, 4, 3));
+    EXPECT_EQ(list.Tags(), QList<uint32_t>({TRecentList::TagOf(2, 4, 3)}) + tags({{2, 9}, {3, 1}}));
+}
+
+TEST(RecentList, TheWayStandsInTheTopByte)
+{
+    const uint32_t tag = TRecentList::TagOf(114, 40, 46);
+    EXPECT_EQ(tag, 114u + 40u * 256u + 46u * 16777216u);
+    EXPECT_EQ(TRecentList::SuraOfTag(tag), 114);
+    EXPECT_EQ(TRecentList::PageOfTag(tag), 40);
+    EXPECT_EQ(TRecentList::WayOfTag(tag), 46);
+    EXPECT_EQ(TRecentList::WayOfTag(TRecentList::TagOf(2, 5)), 0);
 }
 
 TEST(RecentList, EightAddsKeepSevenAndTheFirstStaysAtTheBottom)
@@ -69,7 +83,7 @@ TEST(RecentList, AnIndexFollowsItsEntryThroughAnAdd)
             list.Add(sura, 1);
         const uint32_t entry = c.index >= 0 ? list.Tags()[c.index] : 0;
         int index = c.index;
-        ASSERT_TRUE(list.Add(20, 1, &index));
+        ASSERT_TRUE(list.Add(20, 1, 0, &index));
         EXPECT_EQ(index, c.followed) << "index " << c.index;
         if (c.followed >= 0) {
             EXPECT_EQ(list.Tags()[c.followed], entry);
@@ -79,7 +93,7 @@ TEST(RecentList, AnIndexFollowsItsEntryThroughAnAdd)
     TRecentList list;
     list.Add(3, 1);
     int index = 0;
-    EXPECT_FALSE(list.Add(3, 1, &index));
+    EXPECT_FALSE(list.Add(3, 1, 0, &index));
     EXPECT_EQ(index, 0);
 }
 
@@ -99,6 +113,10 @@ TEST(RecentList, CaptionIsSuraNameTabSuraDotPage)
 {
     EXPECT_EQ(TRecentList::Caption(TRecentList::TagOf(2, 14)), AnsiToWide(SuraName(2)) + QStringLiteral("\t2.14"));
     EXPECT_EQ(TRecentList::Caption(TRecentList::TagOf(0, 3)), QStringLiteral("\t0.3"));
+    // With its way, the entry shows its reading.
+    EXPECT_EQ(TRecentList::Caption(TRecentList::TagOf(2, 14, 26)), AnsiToWide(SuraName(2)) + QStringLiteral(" - ")
+                                                                     + AnsiToWide(RecitationChoiceOfWay(26).caption)
+                                                                     + QStringLiteral("\t2.14"));
 }
 
 } // namespace

@@ -111,6 +111,17 @@ TEST_F(SettingsTest, ReadRecentPositionValidatesEachFieldOnItsOwn)
     }
 }
 
+TEST_F(SettingsTest, RecentEntriesKeepTheirWaysAndDropAWayOutOfRange)
+{
+    const int32_t warshEntry = 2 + 4 * 256 + 3 * 16777216;
+    const int32_t wayTooHigh = 1 + 7 * 256 + 60 * 16777216;
+    store(RecentKeyPath, {{"Recent1", warshEntry}, {"Recent2", wayTooHigh}, {"Recent3", 0 + 2 * 256}, {"Recent4", 5 + 256}});
+    EXPECT_EQ(ReadRecentEntries(path()), QList<uint32_t>({uint32_t(warshEntry), 1u + 7u * 256u, 5u + 256u}));
+
+    ASSERT_TRUE(WriteRecentEntries({uint32_t(warshEntry)}, path()));
+    EXPECT_EQ(ReadRecentEntries(path()), QList<uint32_t>({uint32_t(warshEntry)}));
+}
+
 TEST_F(SettingsTest, MissingFileReadsDefaultsAndIsNotCreated)
 {
     TRegData data;

@@ -7,9 +7,11 @@
 
 #include "app/Navigation.h"
 #include "app/Settings.h"
+#include "catalogue/ReadingNames.h"
 #include "document/Book.h"
 #include "document/DataFolder.h"
 #include "document/DrawingColor.h"
+#include "foundation/CodePage.h"
 #include "foundation/Error.h"
 #include "foundation/VerseKey.h"
 
@@ -17,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <limits>
 
 namespace lumora::test {
@@ -32,11 +35,12 @@ TRecitInfo warsh()
     return StoredRecitInfo(1, 2, 3);
 }
 
-QList<uint32_t> tags(std::initializer_list<std::pair<int, int>> positions)
+// Recent entries as (sura, page, way).
+QList<uint32_t> tags(std::initializer_list<std::array<int, 3>> positions)
 {
     QList<uint32_t> list;
-    for (const auto &position : positions)
-        list.append(TRecentList::TagOf(position.first, position.second));
+    for (const auto &[sura, page, way] : positions)
+        list.append(TRecentList::TagOf(sura, page, way));
     return list;
 }
 
@@ -53,7 +57,7 @@ TEST(ViewerStart, TheStoredPositionTopsTheListAndTheStartScreenShows)
     EXPECT_EQ(viewer.Session().OpenWay(), 3);
     EXPECT_EQ(viewer.CurrentSura(), 2);
     EXPECT_EQ(viewer.PageIndex(), 4);
-    EXPECT_EQ(viewer.Recent().Tags(), tags({{2, 5}}));
+    EXPECT_EQ(viewer.Recent().Tags(), tags({{2, 5, 3}}));
 }
 
 TEST(ViewerStart, AMissingStoredWayIsReportedAndTheDefaultWayStandsIn)
@@ -87,7 +91,7 @@ TEST(ViewerStart, AStoredPageBelowOneOpensTheStoredSuraOnItsFirstPage)
         folder.StorePosition(26, 2, stored);
         TViewer viewer(folder.SetUp());
         EXPECT_EQ(viewer.PageIndex(), 0);
-        EXPECT_EQ(viewer.Recent().Tags(), tags({{2, 1}}));
+        EXPECT_EQ(viewer.Recent().Tags(), tags({{2, 1, 26}}));
         viewer.Open(2, hafs());
         EXPECT_EQ(viewer.CurrentSura(), 2);
         EXPECT_EQ(viewer.PageIndex(), 0);
@@ -162,7 +166,7 @@ TEST(ViewerOpen, TheSameSuraInAnotherReadingKeepsThePage)
     viewer.Open(2, warsh());
     EXPECT_EQ(viewer.PageIndex(), 2);
     EXPECT_EQ(viewer.RestorePageIndex(), 2);
-    EXPECT_EQ(viewer.Recent().Tags(), tags({{2, 3}}));
+    EXPECT_EQ(viewer.Recent().Tags(), tags({{2, 3, 26}}));
 }
 
 TEST(ViewerOpen, ReopenReordersTheList)
@@ -171,19 +175,21 @@ TEST(ViewerOpen, ReopenReordersTheList)
     folder.StorePosition(26, 2, 5);
     TViewer viewer(folder.SetUp());
     viewer.Open(1, hafs()); // leaves 2.5, already on top
-    EXPECT_EQ(viewer.Recent().Tags(), tags({{2, 5}}));
+    EXPECT_EQ(viewer.Recent().Tags(), tags({{2, 5, 26}}));
     viewer.Open(2, hafs());
-    EXPECT_EQ(viewer.Recent().Tags(), tags({{1, 1}, {2, 5}}));
+    EXPECT_EQ(viewer.Recent().Tags(), tags({{1, 1, 26}, {2, 5, 26}}));
 
     viewer.ReopenRecent(1);
     EXPECT_EQ(viewer.CurrentSura(), 2);
     EXPECT_EQ(viewer.PageIndex(), 4);
     EXPECT_EQ(viewer.NavigationMode(), 2);
-    EXPECT_EQ(viewer.Recent().Tags(), tags({{2, 1}, {1, 1}}));
+    // The page left in sura 2 replaces the entry that reopened it.
+    EXPECT_EQ(viewer.Recent().Tags(), tags({{2, 1, 26}, {1, 1, 26}}));
 
+    viewer.ShowPageNumber(5);
     viewer.ReopenRecent(1);
     EXPECT_EQ(viewer.CurrentSura(), 1);
-    EXPECT_EQ(viewer.Recent().Tags(), tags({{2, 5}, {2, 1}}));
+    EXPECT_EQ(viewer.Recent().Tags(), tags({{2, 5, 26}}));
 }
 
 TEST(ViewerOpen, AFailedOpenLeavesTheViewerWhereItWasAndTheNextOneWorks)
@@ -432,7 +438,7 @@ TEST(ViewerBookmark, TheBookmarkBoxesTheWordAtItsLocationOnly)
 
 // ------------------------------------------------------------- a run and the next
 
-TEST(ViewerRuns, TheSevenRecentEntriesSurviveTheRun)
+TEST(ViewerRuns, TheRecentEntriesSurviveTheRunWithTheirWaysAndPages)
 {
     ViewerFolder folder;
     folder.StorePosition(26, 1, 1);
@@ -440,20 +446,42 @@ TEST(ViewerRuns, TheSevenRecentEntriesSurviveTheRun)
     {
         TViewer viewer(folder.SetUp());
         viewer.Open(2, hafs());
-        // Each opening of the sura in the other reading leaves its page.
-        for (int page = 2; page <= 9; ++page) {
-            viewer.ShowPageNumber(page);
-            viewer.Open(2, page % 2 ? hafs() : warsh());
-        }
+        viewer.ShowPageNumber(4);
+        viewer.Open(1, warsh());
+        viewer.Open(2, warsh());
+        viewer.ShowPageNumber(6);
         before = viewer.Recent().Tags();
-        ASSERT_EQ(before, tags({{2, 9}, {2, 8}, {2, 7}, {2, 6}, {2, 5}, {2, 4}, {1, 1}}));
+        ASSERT_EQ(before, tags({{1, 1, 3}, {2, 4, 26}, {1, 1, 26}}));
         viewer.Close();
     }
-    // The position at close (2.9) tops the list again, the others follow it.
+    // The position at close (2.6 in Warsh) tops the list, the others follow it.
     TViewer next(folder.SetUp());
-    EXPECT_EQ(next.Recent().Tags(), before);
+    EXPECT_EQ(next.Recent().Tags(), tags({{2, 6, 3}}) + before);
     EXPECT_EQ(next.CurrentSura(), 2);
-    EXPECT_EQ(next.PageIndex(), 8);
+    EXPECT_EQ(next.PageIndex(), 5);
+    EXPECT_EQ(next.Selection().way, 3);
+}
+
+TEST(ViewerRuns, AnEntryReopensInItsWayOnThePageLeft)
+{
+    ViewerFolder folder;
+    TViewer viewer(folder.SetUp());
+    viewer.Open(2, hafs());
+    viewer.ShowPageNumber(3);
+    viewer.Open(1, warsh());
+    ASSERT_EQ(viewer.Recent().Tags(), tags({{2, 3, 26}}));
+    EXPECT_TRUE(TRecentList::Caption(viewer.Recent().Tags()[0]).contains(AnsiToWide(WayNameOf(26))));
+
+    QSignalSpy reading(&viewer, &TViewer::ReadingChanged);
+    viewer.ReopenRecent(0);
+    EXPECT_EQ(viewer.CurrentSura(), 2);
+    EXPECT_EQ(viewer.PageIndex(), 2);
+    EXPECT_EQ(viewer.Selection().way, 26);
+    EXPECT_EQ(viewer.Selection().reading, 5);
+    EXPECT_EQ(viewer.Sura().SuraInfo.Way, 26);
+    EXPECT_EQ(reading.size(), 1);
+    // The position left in Warsh takes the entry's place.
+    EXPECT_EQ(viewer.Recent().Tags(), tags({{1, 1, 3}}));
 }
 
 } // namespace

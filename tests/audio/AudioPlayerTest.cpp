@@ -140,11 +140,13 @@ TEST_F(AudioPlayerTest, MuteAndStopFromTheKeys)
 
 TEST_F(AudioPlayerTest, PlayOnTheStartScreenLeavesTheOpenBookTheCurrentSura)
 {
+    ASSERT_TRUE(WriteToneWav(media.filePath(QStringLiteral("001.wav")), 3000));
     ASSERT_TRUE(WriteToneWav(media.filePath(QStringLiteral("002.wav")), 3000));
     useFolder();
     open(1);
     TViewer &viewer = window->Viewer();
     viewer.ShowStartScreen();
+    ASSERT_EQ(player->Playback().PlayState(), Stopped);
     // Play asks for a sura: the answer is sura 2.
     QTimer::singleShot(50, [this] {
         for (int row = 0; row < souraOpen->SuraListBox->count(); ++row)
