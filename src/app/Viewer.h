@@ -149,8 +149,10 @@ public:
     // Esc in the page view: back to the start screen, page commands off.
     void ShowStartScreen();
     // A mouse press at a screen position (the logical pixels of the mouse):
-    // the word under a left press, unless it is a verse end, is signalled;
-    // Alt+left press asks for the comment editor on it too.
+    // the word of the open sura under a left press, unless it is a verse end,
+    // is signalled, and Alt+left press asks for the comment editor on it too;
+    // a word of a neighbouring sura drawn on the same printed page opens that
+    // sura at that page, as Open does.
     void PressAt(QPointF screen, Qt::MouseButton button, Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers);
     // Asks for the comment editor on the word at a screen position; false
     // when no word (a verse end is none) lies there.
@@ -188,6 +190,8 @@ private:
     // Opens the way's archive and the sura, all or nothing; draws the page in
     // navigation mode 2.
     void openSura(int way, int sura, int restorePageIndex);
+    // Open's steps, the page chosen by the caller.
+    void openAt(int sura, const TRecitInfo &chosen, int pageIndex);
     void drawShownPage();
     void redrawShownPage();
     void addRecentPosition(int sura, int pageIndex, int *follow = nullptr);

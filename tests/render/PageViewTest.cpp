@@ -176,7 +176,7 @@ TEST(PageView, UndecodableRightCapIsReportedAndLeavesTheHeaderAsItWas)
                                              QStringLiteral("Can not read: LHeader.png"),
                                              QStringLiteral("Can not read: CHeader.png")}));
     fixture.view.ShowPage(false); // the page still draws
-    EXPECT_FALSE(fixture.view.PageMetafile.IsEmpty());
+    EXPECT_FALSE(fixture.view.RecordedPage.Metafile.IsEmpty());
 }
 
 TEST(PageView, HighDensityScreenKeepsScaleAndHitsOfItsScreenPixels)
@@ -292,9 +292,9 @@ TEST(PageExport, UnknownExtensionComposesThePagesAndWritesNothing)
 {
     ViewFixture fixture;
     fixture.view.OpenSura(2, 26);
-    ASSERT_TRUE(fixture.view.PageMetafile.IsEmpty());
+    ASSERT_TRUE(fixture.view.RecordedPage.Metafile.IsEmpty());
     EXPECT_TRUE(SaveAllPages(fixture.view, fixture.folder.path() + QStringLiteral("/Out.gif")).isEmpty());
-    EXPECT_FALSE(fixture.view.PageMetafile.IsEmpty());
+    EXPECT_FALSE(fixture.view.RecordedPage.Metafile.IsEmpty());
     EXPECT_EQ(QDir(fixture.folder.path()).entryList({QStringLiteral("Out*")}), QStringList());
     EXPECT_EQ(fixture.view.Sura.Page->PageNumber, 1);
 }
