@@ -23,6 +23,8 @@
 
 #include <algorithm>
 #include <memory>
+#include <ostream>
+#include <string>
 
 namespace lumora::test {
 namespace {
@@ -100,6 +102,11 @@ struct SharedPageCase {
     std::vector<int> Neighbours;
 };
 
+void PrintTo(const SharedPageCase &shared, std::ostream *out)
+{
+    *out << "sura " << shared.Open << " open";
+}
+
 class WholePage : public ::testing::TestWithParam<SharedPageCase> {};
 
 TEST_P(WholePage, TheNeighbouringSurasAreDrawnInTheirPlacesAndTheFooterStaysTheOpenOnes)
@@ -163,7 +170,8 @@ TEST_P(WholePage, APressOnANeighbourWordOpensThatSuraAtThatPage)
 
 INSTANTIATE_TEST_SUITE_P(PrintedPage604, WholePage,
                          ::testing::Values(SharedPageCase{114, {112, 113}}, SharedPageCase{113, {112, 114}},
-                                           SharedPageCase{112, {113, 114}}));
+                                           SharedPageCase{112, {113, 114}}),
+                         [](const auto &info) { return "Sura" + std::to_string(info.param.Open) + "Open"; });
 
 TEST(WholePageAlone, APageNoOtherSuraSharesDrawsItsOwnSuraOnly)
 {
