@@ -60,6 +60,7 @@ void TPageView::OpenSura(int sura, int way, int restorePageIndex, TProgressContr
     }
     Sura = std::move(opened);
     m_shownNeighbours.clear();
+    m_shownNeighboursOf = nullptr;
     m_neighbours.Clear();
 }
 
@@ -151,6 +152,7 @@ void TPageView::ShowPage(bool display)
     }
     RecordedPage = std::move(recorded);
     m_shownNeighbours = std::move(drawnNeighbours);
+    m_shownNeighboursOf = Sura.Page;
 
     ComposeScreen();
     if (display && Display)
@@ -217,6 +219,8 @@ std::optional<THit> TPageView::HitTestAt(QPointF screen) const
 
 std::optional<TNeighbourHit> TPageView::NeighbourHitAt(QPointF screen) const
 {
+    if (!Sura.Page || Sura.Page != m_shownNeighboursOf)
+        return std::nullopt;
     const QPoint at = ScreenToLayout(screen, PageOrigin, ViewScale);
     for (const TNeighbourPage *neighbour : m_shownNeighbours) {
         const TLayoutParams &layout = *neighbour->Layout;

@@ -167,7 +167,10 @@ private:
 
     LayoutState &m_layouts;
     TNeighbourPages m_neighbours;
-    std::vector<const TNeighbourPage *> m_shownNeighbours; // those drawn on the recorded page
+    // The neighbours drawn on the recorded page, and the open sura's page they
+    // were drawn with: a page selected since (and not drawn) has none.
+    std::vector<const TNeighbourPage *> m_shownNeighbours;
+    const TPage *m_shownNeighboursOf = nullptr;
     int m_drawing = 0; // ShowPage calls running
     QSize m_screen;
     qreal m_devicePixelRatio = 1.0;
