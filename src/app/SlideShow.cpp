@@ -497,7 +497,10 @@ void TSlideFrm::wheelEvent(QWheelEvent *event)
 
 void TSlideFrm::mousePressEvent(QMouseEvent *event)
 {
-    m_viewer->PressAt(event->position(), event->button(), event->buttons(), event->modifiers());
+    // A press on a neighbouring sura's word opens that sura.
+    RunCommand(QStringLiteral("Opening the sura"), [this, event] {
+        m_viewer->PressAt(event->position(), event->button(), event->buttons(), event->modifiers());
+    });
 }
 
 void TSlideFrm::contextMenuEvent(QContextMenuEvent *event)

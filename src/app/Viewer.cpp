@@ -231,10 +231,16 @@ void TViewer::SetMedia(const TMediaData &media)
 
 void TViewer::Open(int sura, const TRecitInfo &chosen)
 {
+    const int pageIndex = sura == CurrentSura() ? PageIndex() : 0;
+    QCoreApplication::processEvents();
+    openAt(sura, chosen, pageIndex);
+}
+
+void TViewer::openAt(int sura, const TRecitInfo &chosen, int pageIndex)
+{
     const int s0 = CurrentSura();
     const int p0 = PageIndex();
-    m_restorePageIndex = sura == s0 ? p0 : 0;
-    QCoreApplication::processEvents();
+    m_restorePageIndex = pageIndex;
     emit StopPlaybackRequested();
     openSura(chosen.way, sura, m_restorePageIndex);
 
@@ -495,12 +501,17 @@ void TViewer::PressAt(QPointF screen, Qt::MouseButton button, Qt::MouseButtons b
 {
     if (button != Qt::LeftButton)
         return;
-    const std::optional<THit> hit = wordAt(screen);
-    if (!hit)
+    if (const std::optional<THit> hit = wordAt(screen)) {
+        emit WordClicked(*hit, buttons, modifiers);
+        if (buttons == Qt::LeftButton && modifiers == Qt::AltModifier)
+            emit CommentRequested(*hit);
         return;
-    emit WordClicked(*hit, buttons, modifiers);
-    if (buttons == Qt::LeftButton && modifiers == Qt::AltModifier)
-        emit CommentRequested(*hit);
+    }
+    // A word of another sura on the same printed page opens that sura there.
+    if (!m_pageView)
+        return;
+    if (const std::optional<TNeighbourHit> neighbour = m_session.View.NeighbourHitAt(screen))
+        openAt(neighbour->Sura, m_selection, neighbour->PageIndex);
 }
 
 bool TViewer::RequestCommentAt(QPointF screen)

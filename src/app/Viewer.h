@@ -151,8 +151,10 @@ public:
     // Esc in the page view: back to the start screen, page commands off.
     void ShowStartScreen();
     // A mouse press at a screen position (the logical pixels of the mouse):
-    // the word under a left press, unless it is a verse end, is signalled;
-    // Alt+left press asks for the comment editor on it too.
+    // the word of the open sura under a left press, unless it is a verse end,
+    // is signalled, and Alt+left press asks for the comment editor on it too;
+    // a word of a neighbouring sura drawn on the same printed page opens that
+    // sura at that page, as Open does.
     void PressAt(QPointF screen, Qt::MouseButton button, Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers);
     // Asks for the comment editor on the word at a screen position; false
     // when no word (a verse end is none) lies there.
@@ -193,6 +195,8 @@ private:
     // navigation mode 2. Refused (Error with the start-up warning) while the
     // start-up check refuses Open: every command that opens a sura obeys it.
     void openSura(int way, int sura, int restorePageIndex);
+    // Open's steps, the page chosen by the caller.
+    void openAt(int sura, const TRecitInfo &chosen, int pageIndex);
     void drawShownPage();
     void redrawShownPage();
     void addRecentPosition(int sura, int pageIndex, int *follow = nullptr);

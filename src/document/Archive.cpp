@@ -135,6 +135,11 @@ bool TArchive::isOpen() const
     return m_zip != nullptr;
 }
 
+bool TArchive::HasItem(const QString &itemName) const
+{
+    return m_zip && zip_name_locate(m_zip.get(), itemName.toUtf8().constData(), 0) >= 0;
+}
+
 QByteArray TArchive::ExtractItem(const QString &itemName) const
 {
     if (!m_zip)

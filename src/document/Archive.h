@@ -58,6 +58,9 @@ public:
     // The whole uncompressed, decrypted content of the item. Item names use "/"
     // as folder separator and are compared exactly (case-sensitive).
     QByteArray ExtractItem(const QString &itemName) const;
+    // Whether the open archive holds the item, its name compared as
+    // ExtractItem compares it; false while none is open.
+    bool HasItem(const QString &itemName) const;
 
     // The items of the open archive, in archive order; empty when none is open.
     std::vector<ArchiveItemInfo> items() const;

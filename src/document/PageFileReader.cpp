@@ -2,7 +2,10 @@
 
 #include "foundation/Error.h"
 #include "foundation/Progress.h"
+#include "document/Archive.h"
 #include "document/ByteReader.h"
+
+#include <QFileInfo>
 
 #include <cstring>
 #include <utility>
@@ -49,6 +52,18 @@ QString SuraItemName(int sura)
     return QStringLiteral("Lumora/Soura_%1.pqf").arg(sura);
 }
 
+TSuraInfo ReadSuraFromArchive(const TArchive &archive, int sura, int way, TPageParserBase &parser, TBook &book,
+                              TLayoutParams &layout, uint8_t option, TProgressControl *progress)
+{
+    const QString item = SuraItemName(sura);
+    const QByteArray bytes = archive.ExtractItem(item);
+    const QString archiveName = QFileInfo(archive.fileName()).fileName();
+    TQDataFile reader(parser, book, layout, option, progress,
+                      archiveName.isEmpty() ? item : archiveName + QStringLiteral(": ") + item);
+    reader.ReadSura(bytes, way);
+    return reader.SuraInfo();
+}
+
 TQDataFile::TQDataFile(TPageParserBase &parser, TBook &book, TLayoutParams &layout, uint8_t option,
                        TProgressControl *progress, QString itemName)
     : m_parser(parser), m_book(book), m_layout(layout), m_option(option), m_progress(progress),
@@ -72,16 +87,21 @@ void TQDataFile::ReadSura(const QByteArray &bytes, int way)
     readPages(in);
 }
 
+void ApplySuraInfo(TLayoutParams &layout, const TSuraInfo &info)
+{
+    layout.SuraNumber = info.SuraNumber;
+    layout.TitleWidth = info.TitleWidth;
+    layout.BasmalaWidth = info.BasmalaWidth;
+    layout.BasmalaOffsetY = info.BasmalaOffsetY;
+}
+
 void TQDataFile::readSuraInfo(ByteReader &in)
 {
     m_suraInfo = in.read<TSuraInfo>("the sura information record");
-    m_layout.SuraNumber = m_suraInfo.SuraNumber;
+    ApplySuraInfo(m_layout, m_suraInfo);
     m_book.SetReading(m_suraInfo.Reading);
     m_book.Recitation = m_suraInfo.Recitation;
     m_book.Way = m_suraInfo.Way;
-    m_layout.TitleWidth = m_suraInfo.TitleWidth;
-    m_layout.BasmalaWidth = m_suraInfo.BasmalaWidth;
-    m_layout.BasmalaOffsetY = m_suraInfo.BasmalaOffsetY;
     m_book.TitleTop = m_suraInfo.TitleTop;
     m_book.TitleBottom = m_suraInfo.TitleBottom;
     m_book.MarkerGlyphDX = m_suraInfo.MarkerGlyphDX;

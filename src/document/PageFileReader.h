@@ -7,10 +7,10 @@
 //
 // A reader serves one ReadSura() and owns nothing: the page parser, the book,
 // the layout and the progress control are the caller's and must outlive it.
-// ReadSura writes the layout's SuraNumber, TitleWidth, BasmalaWidth and
-// BasmalaOffsetY, fills the book (reading, way, recitation, title placement,
-// title records, sign-list table, pages) and leaves a copy of the sura
-// information record in SuraInfo().
+// ReadSura writes the layout's fields of ApplySuraInfo (below), fills the
+// book (reading, way, recitation, title placement, title records, sign-list
+// table, pages) and leaves a copy of the sura information record in
+// SuraInfo().
 //
 // Throws lumora::Error naming the item and the offset when the data ends early,
 // a count is negative or larger than the rest of the data could hold, a word
@@ -30,10 +30,15 @@
 namespace lumora {
 
 class ByteReader;
+class TArchive;
 class TProgressControl;
 
 // The archive item of the page file of sura s: "Lumora/Soura_<s>.pqf".
 QString SuraItemName(int sura);
+
+// Writes what the layout takes from a sura information record: SuraNumber,
+// TitleWidth, BasmalaWidth and BasmalaOffsetY.
+void ApplySuraInfo(TLayoutParams &layout, const TSuraInfo &info);
 
 // Word texts are cut to this many characters.
 constexpr int MaxWordTextLength = 32;
@@ -70,5 +75,11 @@ private:
     QString m_itemName;
     TSuraInfo m_suraInfo{};
 };
+
+// Reads the page file of sura `sura` from the archive into the book with a
+// TQDataFile whose errors name the archive's file and the item; returns the
+// sura information record. Throws the archive's and the reader's errors.
+TSuraInfo ReadSuraFromArchive(const TArchive &archive, int sura, int way, TPageParserBase &parser, TBook &book,
+                              TLayoutParams &layout, uint8_t option = 0, TProgressControl *progress = nullptr);
 
 } // namespace lumora

@@ -291,12 +291,14 @@ void PageDrawing::DrawPage()
     const int savedSize = m_size;
     const TColor savedColor = m_color;
 
-    if (m_layout.ShowDecoFrame)
-        DrawFrame();
-    DrawFooter();
-    if (m_layout.ShowMarginGuides)
-        DrawMarginGuides();
-    DrawHighlights();
+    if (!m_context.LinesOnly) {
+        if (m_layout.ShowDecoFrame)
+            DrawFrame();
+        DrawFooter();
+        if (m_layout.ShowMarginGuides)
+            DrawMarginGuides();
+        DrawHighlights();
+    }
 
     m_page.VerseCounter = m_page.FirstVerse + 1;
     m_page.WordCounter = m_page.FirstWordNumber - 1;

@@ -46,6 +46,10 @@ struct TRenderContext {
     // the page colour: the title decoration behind the first page of a sura.
     // Empty, or nothing for a box, means the page colour.
     std::function<std::optional<TColor>(const QRect &box)> Backdrop = {};
+    // Only what the page's lines hold (title, basmala, words, signs, verse
+    // ends): no frame, footer, guides or highlights. For a neighbouring
+    // sura's part of a printed page, drawn over the open sura's page.
+    bool LinesOnly = false;
 };
 
 // Every text and mark is drawn in the shade of its colour (same hue) that is

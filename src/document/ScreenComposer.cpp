@@ -35,7 +35,7 @@ QImage MakeScreenImage(QSize devicePixels, qreal devicePixelRatio)
 }
 
 void ComposeScreen(QImage &screen, QColor pageColor, QPoint origin, QSize display, const QImage *header,
-                   int headerOffsetY, const TPageMetafile &page)
+                   const std::vector<int> &headerOffsetsY, const TPageMetafile &page)
 {
     if (screen.isNull())
         return;
@@ -43,7 +43,8 @@ void ComposeScreen(QImage &screen, QColor pageColor, QPoint origin, QSize displa
     QPainter painter(&screen);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
     if (header && !header->isNull())
-        painter.drawImage(origin + QPoint(0, headerOffsetY), *header);
+        for (const int offsetY : headerOffsetsY)
+            painter.drawImage(origin + QPoint(0, offsetY), *header);
     if (display.width() > 0 && display.height() > 0)
         page.Play(painter, QRectF(origin, display));
 }

@@ -1,7 +1,7 @@
 #pragma once
 // Composing the screen: the page metafile played, scaled to a fixed share of
 // the screen height, into a screen-sized image filled with the page colour,
-// with the title decoration behind the first page of a sura.
+// with the title decoration behind each sura that opens on the page.
 //
 // Sizes and positions are in screen pixels (the logical pixels the mouse
 // reports); the image itself may hold more device pixels (a high-density
@@ -15,6 +15,8 @@
 #include <QImage>
 #include <QPoint>
 #include <QSize>
+
+#include <vector>
 
 namespace lumora {
 
@@ -42,9 +44,9 @@ QPoint PageOriginFor(QSize screen, QSize display);
 QImage MakeScreenImage(QSize devicePixels, qreal devicePixelRatio = 1.0);
 
 // Fills the whole image with the page colour, draws the header (when given)
-// headerOffsetY screen pixels below the origin, and plays the page into the
-// rectangle at the origin of the display size.
+// at each of headerOffsetsY screen pixels below the origin, and plays the page
+// into the rectangle at the origin of the display size.
 void ComposeScreen(QImage &screen, QColor pageColor, QPoint origin, QSize display, const QImage *header,
-                   int headerOffsetY, const TPageMetafile &page);
+                   const std::vector<int> &headerOffsetsY, const TPageMetafile &page);
 
 } // namespace lumora

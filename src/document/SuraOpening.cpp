@@ -1,11 +1,8 @@
 #include "document/SuraOpening.h"
 
 #include "foundation/Error.h"
-#include "document/Archive.h"
 #include "document/BookSetUp.h"
 #include "document/PageFileReader.h"
-
-#include <QFileInfo>
 
 namespace lumora {
 
@@ -22,19 +19,14 @@ void OpenSura(const TSuraOpenContext &context, int sura, int way, int restorePag
     if (context.PrepareDecoration)
         context.PrepareDecoration(*opened.Book);
 
-    const QString item = SuraItemName(sura);
-    const QByteArray bytes = context.Archive.ExtractItem(item);
-    const QString archiveName = QFileInfo(context.Archive.fileName()).fileName();
-    TQDataFile reader(context.PageParser, *opened.Book, context.Layout, context.ReaderOption, context.Progress,
-                      archiveName.isEmpty() ? item : archiveName + QStringLiteral(": ") + item);
-    reader.ReadSura(bytes, way);
-    opened.SuraInfo = reader.SuraInfo();
+    opened.SuraInfo = ReadSuraFromArchive(context.Archive, sura, way, context.PageParser, *opened.Book, context.Layout,
+                                          context.ReaderOption, context.Progress);
     opened.WordCount = uint32_t(opened.Book->WordCount(0));
 
     const int count = opened.Book->Count();
     opened.PageIndex = restorePageIndex >= count ? count - 1 : restorePageIndex;
     if (count == 0)
-        throw Error(QStringLiteral("%1: the page file holds no pages").arg(item));
+        throw Error(QStringLiteral("%1: the page file holds no pages").arg(SuraItemName(sura)));
     opened.Page = opened.Book->PageAt(opened.PageIndex);
 }
 

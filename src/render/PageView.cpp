@@ -59,6 +59,9 @@ void TPageView::OpenSura(int sura, int way, int restorePageIndex, TProgressContr
         throw;
     }
     Sura = std::move(opened);
+    m_shownNeighbours.clear();
+    m_shownNeighboursOf = nullptr;
+    m_neighbours.Clear();
 }
 
 void TPageView::restoreDecorations()
@@ -121,52 +124,89 @@ void TPageView::ShowPage(bool display)
     TLayoutParams &layout = Layout();
     layout.ShowBackground = 0;
 
-    TPageMetafile page(QSize(2 * PageMargin.x() + layout.PageWidth, 2 * PageMargin.y() + layout.PageHeight));
+    std::vector<TNeighbourPage> noNeighbours;
+    std::vector<TNeighbourPage> &neighbours =
+        Archive && Sura.Book ? m_neighbours.Of(*Archive, layout, Sura.SuraInfo.SuraNumber, *Sura.Book, Sura.PageIndex,
+                                               ReportMessage)
+                             : noNeighbours;
+    TRecordedPage recorded{TPageMetafile(QSize(2 * PageMargin.x() + layout.PageWidth, 2 * PageMargin.y() + layout.PageHeight)),
+                           {}};
+    if (Sura.PageIndex == 0 && Sura.Book)
+        recorded.HeaderOffsetsY.push_back(Sura.Book->TitleTop);
+    for (const TNeighbourPage &neighbour : neighbours)
+        if (neighbour.PageIndex == 0)
+            recorded.HeaderOffsetsY.push_back(neighbour.Book->TitleTop);
+
     const int sura = layout.SuraNumber;
     TRenderContext context{Decorations, Glyphs, Resolver, ProcessPendingEvents};
     context.FooterSuraName = sura >= 1 && sura <= SuraCount ? SuraName(sura) : QByteArray();
-    if (Sura.PageIndex == 0 && !HeaderBitmap.isNull())
-        context.Backdrop = [this](const QRect &box) { return TitleBackdrop(box); };
-    DrawPageTo(*Sura.Page, page, PageMargin.x(), PageMargin.y(), context);
-    PageMetafile = std::move(page);
+    if (!recorded.HeaderOffsetsY.empty() && !HeaderBitmap.isNull())
+        context.Backdrop = [this, offsets = recorded.HeaderOffsetsY](const QRect &box) {
+            return titleBackdrop(box, offsets);
+        };
+    DrawPageTo(*Sura.Page, recorded.Metafile, PageMargin.x(), PageMargin.y(), context);
+    std::vector<const TNeighbourPage *> drawnNeighbours;
+    for (TNeighbourPage &neighbour : neighbours) {
+        recordNeighbour(neighbour, recorded.Metafile, context.Backdrop);
+        drawnNeighbours.push_back(&neighbour);
+    }
+    RecordedPage = std::move(recorded);
+    m_shownNeighbours = std::move(drawnNeighbours);
+    m_shownNeighboursOf = Sura.Page;
 
     ComposeScreen();
     if (display && Display)
         Display(ScreenBitmap);
 }
 
+// Drawn with the open sura's layout and options, its own header values, and
+// without anything that belongs to the page as a whole (frame, footer,
+// highlights), which the open sura's page has drawn already.
+void TPageView::recordNeighbour(TNeighbourPage &neighbour, TPageMetafile &page, const Backdrop &backdrop)
+{
+    neighbour.FollowLayout(Layout());
+    TRenderContext context{Decorations, Glyphs, Resolver};
+    context.Backdrop = backdrop;
+    context.LinesOnly = true;
+    DrawPageTo(neighbour.Page(), page, PageMargin.x(), PageMargin.y(), context);
+}
+
 void TPageView::ComposeScreen()
 {
     const QSize display = DisplaySize();
     PageOrigin = PageOriginFor(m_screen, display);
-    const QImage *header = Sura.PageIndex == 0 ? &HeaderBitmap : nullptr;
-    lumora::ComposeScreen(ScreenBitmap, ToQColor(Layout().PageColor, Resolver), PageOrigin, display, header,
-                          header ? headerOffsetY() : 0, PageMetafile);
+    std::vector<int> headerOffsets;
+    for (const int top : RecordedPage.HeaderOffsetsY)
+        headerOffsets.push_back(toScreenY(top));
+    lumora::ComposeScreen(ScreenBitmap, ToQColor(Layout().PageColor, Resolver), PageOrigin, display, &HeaderBitmap,
+                          headerOffsets, RecordedPage.Metafile);
 }
 
-// The title band starts at the book's TitleTop: at the page top for a sura
-// that opens a page, lower down for one that starts in the middle of it.
-int TPageView::headerOffsetY() const
+// A title band starts at its sura's TitleTop: at the page top for a sura that
+// opens a page, lower down for one that starts in the middle of it.
+int TPageView::toScreenY(int layoutY) const
 {
-    return Sura.Book && ViewScale > 0 ? int(std::lround(Sura.Book->TitleTop / ViewScale)) : 0;
+    return ViewScale > 0 ? int(std::lround(layoutY / ViewScale)) : 0;
 }
 
-std::optional<TColor> TPageView::TitleBackdrop(const QRect &box)
+std::optional<TColor> TPageView::titleBackdrop(const QRect &box, const std::vector<int> &headerOffsetsY)
 {
-    if (Sura.PageIndex != 0 || HeaderBitmap.isNull())
+    if (HeaderBitmap.isNull())
         return std::nullopt;
     DisplaySize();
     if (ViewScale <= 0)
         return std::nullopt;
     // Layout units to device pixels of the header image.
-    const qreal toPixels = HeaderBitmap.devicePixelRatio() / ViewScale;
-    const QRectF pixels((box.left() + PageMargin.x()) * toPixels,
-                        (box.top() + PageMargin.y()) * toPixels - headerOffsetY() * HeaderBitmap.devicePixelRatio(),
-                        box.width() * toPixels, box.height() * toPixels);
-    const std::optional<QColor> colour = DominantColour(HeaderBitmap, pixels.toAlignedRect());
-    if (!colour)
-        return std::nullopt;
-    return RgbColor(colour->red(), colour->green(), colour->blue());
+    const qreal ratio = HeaderBitmap.devicePixelRatio();
+    const qreal toPixels = ratio / ViewScale;
+    for (const int top : headerOffsetsY) {
+        const QRectF pixels((box.left() + PageMargin.x()) * toPixels,
+                            (box.top() + PageMargin.y()) * toPixels - toScreenY(top) * ratio, box.width() * toPixels,
+                            box.height() * toPixels);
+        if (const std::optional<QColor> colour = DominantColour(HeaderBitmap, pixels.toAlignedRect()))
+            return RgbColor(colour->red(), colour->green(), colour->blue());
+    }
+    return std::nullopt;
 }
 
 std::optional<THit> TPageView::HitTestAt(QPointF screen) const
@@ -175,6 +215,20 @@ std::optional<THit> TPageView::HitTestAt(QPointF screen) const
         return std::nullopt;
     const QPoint at = ScreenToLayout(screen, PageOrigin, ViewScale);
     return HitTest(*Sura.Page, Layout(), at.x(), at.y());
+}
+
+std::optional<TNeighbourHit> TPageView::NeighbourHitAt(QPointF screen) const
+{
+    if (!Sura.Page || Sura.Page != m_shownNeighboursOf)
+        return std::nullopt;
+    const QPoint at = ScreenToLayout(screen, PageOrigin, ViewScale);
+    for (const TNeighbourPage *neighbour : m_shownNeighbours) {
+        const TLayoutParams &layout = *neighbour->Layout;
+        const std::optional<THit> hit = HitTest(neighbour->Page(), layout, at.x(), at.y());
+        if (hit && hit->Text != layout.VerseEndText.text())
+            return TNeighbourHit{neighbour->Sura, neighbour->PageIndex};
+    }
+    return std::nullopt;
 }
 
 } // namespace lumora

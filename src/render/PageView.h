@@ -6,10 +6,16 @@
 // and the command-line tool share it, so a page exported or rendered without a
 // window is the page the window shows.
 //
-// Ownership: the view owns the book (with its pages), the page metafile, the
-// screen and header images, the frame strips and the glyph cache. The layout
-// state, the archive and the callbacks are the owner's; the archive and the
-// layout state must outlive the view.
+// A printed page may hold the end of one sura and the start of the next, or
+// several short suras: the page shown is drawn whole, the neighbouring suras'
+// lines (with their titles and basmalas) read from their own page files in the
+// archive, once per printed page while the sura is open. Page turns, verse
+// highlights and the footer follow the open sura alone.
+//
+// Ownership: the view owns the book (with its pages), the neighbouring suras'
+// books, the recorded page, the screen and header images, the frame strips and
+// the glyph cache. The layout state, the archive and the callbacks are the
+// owner's; the archive and the layout state must outlive the view.
 //
 // Units: layout units for the page; screen pixels (the logical pixels the
 // mouse reports) for ViewScale, PageOrigin and the display size. The screen
@@ -24,6 +30,7 @@
 #include "document/GlyphCache.h"
 #include "document/HitTest.h"
 #include "document/LayoutFile.h"
+#include "document/NeighbourPages.h"
 #include "document/PageDecorations.h"
 #include "document/PageMetafile.h"
 #include "document/PageParserBase.h"
@@ -37,6 +44,7 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 namespace lumora {
 
@@ -45,6 +53,21 @@ class TProgressControl;
 
 // Largest screen side the view accepts, in device pixels.
 constexpr int MaxScreenSide = 8192;
+
+// The page shown as drawn: the open sura's page with the neighbouring suras'
+// parts of its printed page, and where a title decoration lies behind it.
+struct TRecordedPage {
+    TPageMetafile Metafile; // in layout units
+    // The TitleTop of each sura opening on the page (layout units from the
+    // page top): the top of its title decoration.
+    std::vector<int> HeaderOffsetsY;
+};
+
+// A word of a neighbouring sura: that sura and its page that shows the word.
+struct TNeighbourHit {
+    int Sura = 0;
+    int PageIndex = 0;
+};
 
 class TPageView {
 public:
@@ -77,7 +100,7 @@ public:
     // The open sura (book, page shown, its index, the page file's record).
     TOpenedSura Sura;
     TPageParserBase PageParser;
-    TPageMetafile PageMetafile;   // the page shown, in layout units
+    TRecordedPage RecordedPage;   // the page shown
     QImage ScreenBitmap;          // the whole screen
     QImage HeaderBitmap;          // the title decoration
     QPoint PageMargin{0, 0};
@@ -93,7 +116,8 @@ public:
 
     // Opens sura `sura` of the archive into a new book (set up, frame and title
     // decoration prepared, page file read) and selects page restorePageIndex,
-    // lowered to the last page. Throws when no archive is set, while a page is
+    // lowered to the last page. The neighbouring suras read for the sura
+    // open before are dropped. Throws when no archive is set, while a page is
     // being drawn (events run between its lines must not drop its book), and
     // the errors of the archive and the reader; the sura shown, its page and
     // the layout record then stay as they were.
@@ -111,31 +135,42 @@ public:
     // Throws "List index out of bounds (i)" outside the book.
     void SelectPage(int index);
 
-    // Draws the page shown into PageMetafile and composes ScreenBitmap; when
-    // display is set, hands the screen to Display. Nothing happens without a
-    // page shown.
+    // Draws the page shown, whole, into RecordedPage and composes
+    // ScreenBitmap; when display is set, hands the screen to Display. Nothing
+    // happens without a page shown. A neighbouring sura's page file that
+    // cannot be read goes to ReportMessage, once, and the page is drawn
+    // without it.
     void ShowPage(bool display);
 
-    // Fills the screen with the page colour, draws the title decoration on the
-    // first page and plays the page metafile at the page's place.
+    // Fills the screen with the page colour, draws the title decorations of
+    // the recorded page and plays its metafile at the page's place.
     void ComposeScreen();
 
-    // The word under a screen position of the page shown, or none.
+    // The word of the open sura under a screen position of the page shown, or none.
     std::optional<THit> HitTestAt(QPointF screen) const;
-
-    // The colour of the title decoration most of a box of the page (layout
-    // units) lies on, when the page shown is the sura's first and the box
-    // meets the decoration; otherwise nothing. The page drawing makes the
-    // title line readable on it.
-    std::optional<TColor> TitleBackdrop(const QRect &box);
+    // The neighbouring sura whose word (not a verse end) lies under a screen
+    // position of the page shown, with its page; none elsewhere.
+    std::optional<TNeighbourHit> NeighbourHitAt(QPointF screen) const;
 
 private:
     void prepareDecorations(TBook &book);
     void restoreDecorations();
-    // Screen pixels from the page top to the top of the title decoration.
-    int headerOffsetY() const;
+    using Backdrop = std::function<std::optional<TColor>(const QRect &box)>;
+    // Draws a neighbouring sura's part of the printed page over the page.
+    void recordNeighbour(TNeighbourPage &neighbour, TPageMetafile &page, const Backdrop &backdrop);
+    // The colour of the title decoration most of a box of the page (layout
+    // units) lies on, when the box meets one of the decorations at those
+    // offsets; otherwise nothing. The page drawing makes titles readable on it.
+    std::optional<TColor> titleBackdrop(const QRect &box, const std::vector<int> &headerOffsetsY);
+    // Screen pixels from the page top for layout units.
+    int toScreenY(int layoutY) const;
 
     LayoutState &m_layouts;
+    TNeighbourPages m_neighbours;
+    // The neighbours drawn on the recorded page, and the open sura's page they
+    // were drawn with: a page selected since (and not drawn) has none.
+    std::vector<const TNeighbourPage *> m_shownNeighbours;
+    const TPage *m_shownNeighboursOf = nullptr;
     int m_drawing = 0; // ShowPage calls running
     QSize m_screen;
     qreal m_devicePixelRatio = 1.0;

@@ -131,7 +131,7 @@ protected:
             DrawLog log;
             RecordingDevice device(log);
             QPainter painter(&device);
-            view.PageMetafile.Play(painter);
+            view.RecordedPage.Metafile.Play(painter);
             painter.end();
             return log;
         }

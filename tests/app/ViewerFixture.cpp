@@ -32,7 +32,7 @@ const QString &composedDataFolder()
         options.OutputFolder = output.path();
         options.FontsFolder = QStringLiteral(LUMORA_SOURCE_DIR "/resources/fonts");
         options.Password = ArchivePassword(output.filePath(QStringLiteral("no-settings.conf")));
-        options.Suras = {1, 2};
+        options.Suras = {1, 2, 112, 113, 114};
         options.Ways = {26, 3};
         return ComposeDataFolder(options).DataFolder;
     }();

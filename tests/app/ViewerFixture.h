@@ -1,7 +1,7 @@
 #pragma once
 // What the tests of the viewer and of the main window start from: a data
-// folder composed from the bundled Mushaf sources (suras 1 and 2 of Hafs,
-// way 26, and of Warsh, way 3) once per test program, copied for each test
+// folder composed from the bundled Mushaf sources (suras 1, 2 and 112 to 114
+// of Hafs, way 26, and of Warsh, way 3) once per test program, copied for each test
 // into a folder of its own beside a settings file of its own.
 
 #include "app/Viewer.h"

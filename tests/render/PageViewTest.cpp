@@ -1,6 +1,6 @@
 // The page view: composing the screen from a sura of a way archive, the
-// title decoration, high-density screens, failed drawings and the export of
-// all pages.
+// title decoration, high-density screens, failed drawings, the neighbouring
+// suras of a shared printed page and the export of all pages.
 
 #include "document/SyntheticBook.h"
 
@@ -11,6 +11,8 @@
 #include "document/DataFolder.h"
 #include "document/DrawingColor.h"
 #include "document/LayoutFile.h"
+#include "document/PageFileReader.h"
+#include "document/PageFileWriter.h"
 #include "document/TitleDecoration.h"
 
 #include <QDir>
@@ -18,6 +20,8 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <map>
 
 namespace lumora::test {
 namespace {
@@ -176,7 +180,7 @@ TEST(PageView, UndecodableRightCapIsReportedAndLeavesTheHeaderAsItWas)
                                              QStringLiteral("Can not read: LHeader.png"),
                                              QStringLiteral("Can not read: CHeader.png")}));
     fixture.view.ShowPage(false); // the page still draws
-    EXPECT_FALSE(fixture.view.PageMetafile.IsEmpty());
+    EXPECT_FALSE(fixture.view.RecordedPage.Metafile.IsEmpty());
 }
 
 TEST(PageView, HighDensityScreenKeepsScaleAndHitsOfItsScreenPixels)
@@ -258,6 +262,98 @@ TEST(PageView, EventsRunBetweenLinesCannotReplaceTheBookBeingDrawn)
     view.OpenSura(2, 26); // allowed again once the drawing is over
 }
 
+// Suras 1 (one page), 2 and 3 (three pages each) of way 26, with the title
+// decoration, on their printed pages: sura 2 on 11 to 13, sura 3 on 13 to 15, and sura 1 on 13 as well,
+// which only a search that went on past sura 2 would reach.
+struct SharedPageFixture {
+    QTemporaryDir folder;
+    QString dataFolder = folder.path() + QStringLiteral("/");
+    TArchive archive{SyntheticPassword};
+    QString openArchiveName;
+    LayoutState layouts;
+    TPageView view{layouts};
+    std::map<int, TPageFileContent> suras;
+
+    SharedPageFixture()
+    {
+        RegisterFonts(QStringLiteral(LUMORA_FONT_DIR));
+        const TLayoutParams layout = SyntheticLayout();
+        suras[1] = onPrintedPages(SyntheticSura(layout, 1, {1, 6}), 13);
+        suras[2] = onPrintedPages(SyntheticSura(layout, 2, SmallSura), 11);
+        suras[3] = onPrintedPages(SyntheticSura(layout, 3, SmallSura), 13);
+        std::vector<std::pair<QString, QByteArray>> items{{LayoutItemName, LayoutToBytes(layout)}};
+        for (const auto &[sura, content] : suras)
+            items.emplace_back(SuraItemName(sura), WritePageFile(content));
+        for (const char *name : {"RHeader.png", "LHeader.png", "CHeader.png"})
+            items.emplace_back(DecorationFolder + QLatin1String(name), DecorationPicture(QLatin1String(name)));
+        WriteArchive(WayArchiveName(26, dataFolder), items, SyntheticPassword);
+        OpenWayArchive(archive, openArchiveName, 26, dataFolder);
+        layouts.LoadLayout(archive);
+        view.Archive = &archive;
+        view.DataFolder = dataFolder;
+        view.SetScreen(QSize(1920, 1080));
+    }
+
+    static TPageFileContent onPrintedPages(TPageFileContent content, int firstPage)
+    {
+        for (std::size_t page = 0; page < content.Pages.size(); ++page)
+            for (TPageFileLine &line : content.Pages[page].Lines)
+                for (TPageFileWord &word : line.Words)
+                    if (word.Record)
+                        word.Record->MushafPage = int16_t(firstPage + int(page));
+        return content;
+    }
+
+    // The middle of the first word below the title and basmala lines of a
+    // page of a sura, on the screen.
+    QPointF wordOnScreen(int sura, int pageIndex)
+    {
+        const auto &lines = suras.at(sura).Pages[std::size_t(pageIndex)].Lines;
+        for (std::size_t line = 2; line < lines.size(); ++line)
+            for (const TPageFileWord &word : lines[line].Words)
+                if (word.Record && word.Record->WordId != 0 && word.Text != view.Layout().VerseEndText.text()) {
+                    const TWordFileRecord &r = *word.Record;
+                    const QPointF inLayout(r.X + r.Width / 2.0, r.Y + view.Layout().Ascent - 5);
+                    return QPointF(view.PageOrigin) + inLayout / view.ViewScale;
+                }
+        return {};
+    }
+};
+
+TEST(SharedPrintedPage, TheSuraBeforeIsFoundFromTheFirstPageAndTheSearchStopsAtASuraBegunEarlier)
+{
+    SharedPageFixture fixture;
+    TPageView &view = fixture.view;
+    view.OpenSura(3, 26, 0);
+    view.ShowPage(false);
+    const std::optional<TNeighbourHit> hit = view.NeighbourHitAt(fixture.wordOnScreen(2, 2));
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit->Sura, 2);
+    EXPECT_EQ(hit->PageIndex, 2);
+    // Sura 3's own title only: sura 1 is not drawn.
+    EXPECT_EQ(view.RecordedPage.HeaderOffsetsY, std::vector<int>{view.Sura.Book->TitleTop});
+}
+
+TEST(SharedPrintedPage, TheSuraAfterIsFoundFromTheLastPageAndOnlyWhileThatPageIsShown)
+{
+    SharedPageFixture fixture;
+    TPageView &view = fixture.view;
+    view.OpenSura(2, 26, 2);
+    view.ShowPage(false);
+    const QPointF word = fixture.wordOnScreen(3, 0);
+    const std::optional<TNeighbourHit> hit = view.NeighbourHitAt(word);
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit->Sura, 3);
+    EXPECT_EQ(hit->PageIndex, 0);
+    EXPECT_EQ(view.RecordedPage.HeaderOffsetsY.size(), 1u); // sura 3's title
+
+    view.SelectPage(1); // not drawn yet: the screen still shows page 3
+    EXPECT_FALSE(view.NeighbourHitAt(word));
+    view.ShowPage(false);
+    EXPECT_FALSE(view.NeighbourHitAt(word));
+    EXPECT_TRUE(view.RecordedPage.HeaderOffsetsY.empty());
+}
+
 TEST(PageExport, WritesEveryPageNamedByItsNumberInTheFormatOfTheExtension)
 {
     ViewFixture fixture;
@@ -292,9 +388,9 @@ TEST(PageExport, UnknownExtensionComposesThePagesAndWritesNothing)
 {
     ViewFixture fixture;
     fixture.view.OpenSura(2, 26);
-    ASSERT_TRUE(fixture.view.PageMetafile.IsEmpty());
+    ASSERT_TRUE(fixture.view.RecordedPage.Metafile.IsEmpty());
     EXPECT_TRUE(SaveAllPages(fixture.view, fixture.folder.path() + QStringLiteral("/Out.gif")).isEmpty());
-    EXPECT_FALSE(fixture.view.PageMetafile.IsEmpty());
+    EXPECT_FALSE(fixture.view.RecordedPage.Metafile.IsEmpty());
     EXPECT_EQ(QDir(fixture.folder.path()).entryList({QStringLiteral("Out*")}), QStringList());
     EXPECT_EQ(fixture.view.Sura.Page->PageNumber, 1);
 }

@@ -86,7 +86,7 @@ protected:
         const QSize size(display.Width, display.Height);
         const QPoint origin = PageOriginFor(Screen, size);
         QImage screen = MakeScreenImage(Screen);
-        ComposeScreen(screen, Qt::white, origin, size, nullptr, 0, metafile);
+        ComposeScreen(screen, Qt::white, origin, size, nullptr, {}, metafile);
 
         std::vector<Measured> result;
         for (std::size_t i = 0; i < numbers.size(); ++i) {

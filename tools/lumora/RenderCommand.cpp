@@ -51,7 +51,7 @@ int render(const QStringList &arguments)
     }
 
     if (parser.isSet(QStringLiteral("check-glyphs"))) {
-        const TGlyphCheck check = CheckGlyphs(view.PageMetafile);
+        const TGlyphCheck check = CheckGlyphs(view.RecordedPage.Metafile);
         printLine(QStringLiteral("characters without a glyph: %1").arg(check.Missing));
         if (check.Missing > 0)
             throw Error(QStringLiteral("%1 characters have no glyph in their font: %2")
