@@ -2,6 +2,7 @@
 // windows and dialogs can be created, shown and driven without a display.
 
 #include <QApplication>
+#include <QThreadPool>
 #include <gtest/gtest.h>
 
 int main(int argc, char **argv)
@@ -10,5 +11,8 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    const int result = RUN_ALL_TESTS();
+    // Work a test left on the thread pool ends before the application does.
+    QThreadPool::globalInstance()->waitForDone();
+    return result;
 }

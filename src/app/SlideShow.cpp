@@ -30,6 +30,7 @@
 #include <QMetaMethod>
 #include <QPainter>
 #include <QProgressBar>
+#include <QProgressDialog>
 #include <QScreen>
 #include <QTimer>
 #include <QWheelEvent>
@@ -73,7 +74,6 @@ public:
         if (visible)
             m_bar->raise();
     }
-    void processPendingEvents() override { QCoreApplication::processEvents(); }
 
 private:
     QProgressBar *m_bar;
@@ -195,6 +195,10 @@ void TSlideFrm::connectViewer()
             [this] { m_menu->CheckOptions([this](int tag) { return m_viewer->OptionChecked(tag); }); });
     connect(viewer, &TViewer::Message, this,
             [this](const QString &text) { QMessageBox::warning(this, Title, text); });
+    connect(viewer, &TViewer::CommandRefused, this, [] { QApplication::beep(); });
+    connect(viewer, &TViewer::ExportProgressed, this, &TSlideFrm::showExportProgress);
+    connect(viewer, &TViewer::ExportFinished, this,
+            [this](const QStringList &, const QString &error) { endExport(error); });
 }
 
 void TSlideFrm::SetDialogs(TSouraOpenDlg *souraOpen, TSelectDlg *select, TInputDlg *input)
@@ -335,8 +339,18 @@ void TSlideFrm::request(void (TSlideFrm::*signal)(), QAction *item)
     QMessageBox::information(this, Title, text.arg(withoutDots(item->text())));
 }
 
+bool TSlideFrm::refusedWhileBusy()
+{
+    if (!m_viewer->Busy())
+        return false;
+    QApplication::beep();
+    return true;
+}
+
 void TSlideFrm::open()
 {
+    if (refusedWhileBusy())
+        return;
     const int flags = m_viewer->StartupFlags();
     if (const int warning = OpenWarningTextId(flags)) {
         QMessageBox::warning(this, Title, LoadText(warning));
@@ -354,7 +368,7 @@ void TSlideFrm::open()
 
 void TSlideFrm::goToPage()
 {
-    if (!m_input || !m_viewer->HasPages())
+    if (!m_input || !m_viewer->HasPages() || refusedWhileBusy())
         return;
     const int language = m_viewer->Language();
     QByteArray value = QByteArray::number(m_viewer->PageIndex() + 1);
@@ -365,7 +379,7 @@ void TSlideFrm::goToPage()
 
 void TSlideFrm::goToVerse()
 {
-    if (!m_input || !m_viewer->Sura().Page)
+    if (!m_input || !m_viewer->Sura().Page || refusedWhileBusy())
         return;
     const int language = m_viewer->Language();
     QByteArray value = QByteArray::number(m_viewer->FirstVerseOfShownPage());
@@ -376,7 +390,7 @@ void TSlideFrm::goToVerse()
 
 void TSlideFrm::goToHizb()
 {
-    if (!m_select)
+    if (!m_select || refusedWhileBusy())
         return;
     m_select->SetSchool(m_viewer->HizbSchool());
     int hizb = m_viewer->LastHizb();
@@ -386,7 +400,7 @@ void TSlideFrm::goToHizb()
 
 void TSlideFrm::saveAs()
 {
-    if (!m_viewer->HasPages())
+    if (!m_viewer->HasPages() || refusedWhileBusy())
         return;
     QString filter = QStringLiteral("Portable Network Graphics (*.png)");
     const QString name = QFileDialog::getSaveFileName(
@@ -404,8 +418,39 @@ void TSlideFrm::saveAs()
         else
             file += QStringLiteral(".png");
     }
-    m_progressBar->raise();
     m_viewer->SaveAllPages(file);
+    if (m_viewer->OperationUnderWay() == Operation::Export)
+        showExportProgress(0, m_viewer->PageCount());
+}
+
+void TSlideFrm::showExportProgress(int pagesDone, int pageCount)
+{
+    if (!m_exportProgress) {
+        const QString caption = withoutDots(m_menu->SaveAs1->text());
+        // Made without texts it has its Cancel button.
+        m_exportProgress = new QProgressDialog(this);
+        m_exportProgress->setObjectName(QStringLiteral("ExportProgress"));
+        m_exportProgress->setWindowTitle(Title);
+        m_exportProgress->setLabelText(caption);
+        m_exportProgress->setAutoClose(false);
+        m_exportProgress->setAutoReset(false);
+        m_exportProgress->setMinimumDuration(0);
+        connect(m_exportProgress, &QProgressDialog::canceled, m_viewer.get(), &TViewer::CancelExport);
+        m_exportProgress->show();
+    }
+    m_exportProgress->setMaximum(pageCount);
+    m_exportProgress->setValue(pagesDone);
+}
+
+void TSlideFrm::endExport(const QString &error)
+{
+    if (m_exportProgress) {
+        m_exportProgress->deleteLater();
+        m_exportProgress = nullptr;
+    }
+    if (!error.isEmpty())
+        QMessageBox::critical(this, Title,
+                              QStringLiteral("%1 failed:\n%2").arg(withoutDots(m_menu->SaveAs1->text()), error));
 }
 
 void TSlideFrm::properties()

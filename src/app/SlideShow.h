@@ -18,7 +18,10 @@
 // Every command runs inside RunCommand: an error it meets is shown in one
 // message box, in the user's language, naming the command by its menu caption
 // and saying what went wrong (which names the file), and the program goes on.
-// Nothing escapes to the event loop.
+// Nothing escapes to the event loop. A command the viewer refuses while an
+// operation is under way (Save As writing the pages, a sura being opened)
+// beeps; one that asks the user first is refused before it asks. Save As shows
+// its progress in a window with Cancel, the main window staying usable meanwhile.
 
 #include "app/KeyMap.h"
 #include "app/Viewer.h"
@@ -31,6 +34,7 @@
 
 class QLabel;
 class QProgressBar;
+class QProgressDialog;
 
 namespace lumora {
 
@@ -109,6 +113,10 @@ private:
     void about();
     void escape();
     void readingPredication();
+    // Beeps and returns true while the viewer has an operation under way.
+    bool refusedWhileBusy();
+    void showExportProgress(int pagesDone, int pageCount);
+    void endExport(const QString &error);
     // The reference windows (SlideShowReference.cpp): the word window made
     // and tied to the viewer, the legend and the pause signs shown.
     void createWordWindow();
@@ -134,6 +142,7 @@ private:
     QPointF m_menuPoint; // where the menu was last opened, for its word commands
     QLabel *m_hijriDateLabel = nullptr;
     QProgressBar *m_progressBar = nullptr;
+    QProgressDialog *m_exportProgress = nullptr; // while Save As writes the pages
     TCornerPads *m_pads = nullptr;
     std::unique_ptr<BarAdapter> m_bar;
     TScreenSaverInhibitor *m_inhibitor = nullptr;

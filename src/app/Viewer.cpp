@@ -12,7 +12,6 @@
 #include "foundation/StringTable.h"
 #include "render/PageExport.h"
 
-#include <QCoreApplication>
 #include <QDate>
 #include <QScopeGuard>
 
@@ -42,7 +41,6 @@ TViewer::TViewer(const TViewerSetUp &setUp, QObject *parent) : QObject(parent), 
 {
     TPageView &view = m_session.View;
     view.Display = [this](const QImage &screen) { emit PageShown(screen); };
-    view.ProcessPendingEvents = [] { QCoreApplication::processEvents(); };
     start(setUp);
 }
 
@@ -175,6 +173,14 @@ void TViewer::ShowStartScreen()
 
 // --- Opening suras ---------------------------------------------------------------
 
+std::optional<TOperationGuard> TViewer::beginCommand(Operation operation)
+{
+    std::optional<TOperationGuard> guard = m_operations.Begin(operation);
+    if (!guard)
+        emit CommandRefused();
+    return guard;
+}
+
 void TViewer::openSura(int way, int sura, int restorePageIndex)
 {
     // Without the default way's archive or the program's fonts no sura opens,
@@ -198,6 +204,18 @@ void TViewer::openSura(int way, int sura, int restorePageIndex)
         throw;
     }
     loadIdioms([this](const QString &message) { emit Message(message); });
+}
+
+void TViewer::openAtPage(int sura, const TRecitInfo &chosen, int pageIndex, const std::function<void()> &steps)
+{
+    openSura(chosen.way, sura, pageIndex);
+    if (steps)
+        steps();
+    setViewMode(true);
+    enablePageCommands(true);
+    emit SuraOpened(sura);
+    if (m_navigationMode == 2)
+        drawShownPage();
 }
 
 void TViewer::drawShownPage()
@@ -231,8 +249,10 @@ void TViewer::SetMedia(const TMediaData &media)
 
 void TViewer::Open(int sura, const TRecitInfo &chosen)
 {
+    const auto operation = beginCommand(Operation::Open);
+    if (!operation)
+        return;
     const int pageIndex = sura == CurrentSura() ? PageIndex() : 0;
-    QCoreApplication::processEvents();
     openAt(sura, chosen, pageIndex);
 }
 
@@ -242,19 +262,14 @@ void TViewer::openAt(int sura, const TRecitInfo &chosen, int pageIndex)
     const int p0 = PageIndex();
     m_restorePageIndex = pageIndex;
     emit StopPlaybackRequested();
-    openSura(chosen.way, sura, m_restorePageIndex);
-
-    addRecentPosition(s0, p0);
-    const bool readingChanged = chosen.reading != m_selection.reading || chosen.recitation != m_selection.recitation
-                                || chosen.way != m_selection.way;
-    m_selection = chosen;
-    if (readingChanged)
-        emit ReadingChanged(m_selection);
-    if (m_navigationMode == 2)
-        drawShownPage();
-    setViewMode(true);
-    enablePageCommands(true);
-    emit SuraOpened(sura);
+    openAtPage(sura, chosen, m_restorePageIndex, [&] {
+        addRecentPosition(s0, p0);
+        const bool readingChanged = chosen.reading != m_selection.reading
+                                    || chosen.recitation != m_selection.recitation || chosen.way != m_selection.way;
+        m_selection = chosen;
+        if (readingChanged)
+            emit ReadingChanged(m_selection);
+    });
 }
 
 void TViewer::ReopenRecent(int index)
@@ -264,6 +279,9 @@ void TViewer::ReopenRecent(int index)
     const uint32_t tag = m_recent.Tags()[index];
     if (!TRecentList::Reopenable(tag))
         return;
+    const auto operation = beginCommand(Operation::Open);
+    if (!operation)
+        return;
     m_navigationMode = 0;
     const auto normalMode = qScopeGuard([this] { m_navigationMode = 2; });
     const int s0 = CurrentSura();
@@ -272,23 +290,21 @@ void TViewer::ReopenRecent(int index)
     // opens in the reading in force.
     const int recordedWay = TRecentList::WayOfTag(tag);
     const int way = recordedWay >= 1 && recordedWay <= WayCount ? recordedWay : m_selection.way;
-    openSura(way, TRecentList::SuraOfTag(tag), 0);
-
-    addRecentPosition(s0, p0, &index);
-    if (m_recent.Count() > 1 && index >= 0) {
-        m_recent.RemoveAt(index);
-        emit RecentChanged();
-    }
-    if (way != m_selection.way) {
-        m_selection = UnpackRecitInfo(RecitationChoiceOfWay(way).packed);
-        emit ReadingChanged(m_selection);
-    }
-    setViewMode(true);
-    enablePageCommands(true);
-    emit SuraOpened(TRecentList::SuraOfTag(tag));
+    const TRecitInfo chosen = way != m_selection.way ? UnpackRecitInfo(RecitationChoiceOfWay(way).packed) : m_selection;
+    openAtPage(TRecentList::SuraOfTag(tag), chosen, 0, [&] {
+        addRecentPosition(s0, p0, &index);
+        if (m_recent.Count() > 1 && index >= 0) {
+            m_recent.RemoveAt(index);
+            emit RecentChanged();
+        }
+        if (way != m_selection.way) {
+            m_selection = chosen;
+            emit ReadingChanged(m_selection);
+        }
+    });
     // A page beyond the sura's end shows the first page rather than none.
     const int page = TRecentList::PageOfTag(tag);
-    ShowPageNumber(PageCount() >= page ? page : 1);
+    showPageNumber(PageCount() >= page ? page : 1);
 }
 
 // --- Turning pages ---------------------------------------------------------------
@@ -297,6 +313,9 @@ void TViewer::TurnPage(PageTurn turn)
 {
     TPageView &view = m_session.View;
     if (view.PageBusy || !HasPages())
+        return;
+    const auto operation = beginCommand(Operation::Draw);
+    if (!operation)
         return;
     const int count = PageCount();
     int index = 0;
@@ -326,11 +345,21 @@ void TViewer::WheelTurn(int delta)
     const std::optional<int> index = WheelPageIndex(delta, PageIndex(), PageCount());
     if (!index)
         return;
+    const auto operation = beginCommand(Operation::Draw);
+    if (!operation)
+        return;
+    m_session.View.PageBusy = true;
     m_session.View.SelectPage(*index);
     drawShownPage();
 }
 
 void TViewer::ShowPageNumber(int n)
+{
+    if (const auto operation = beginCommand(Operation::Draw))
+        showPageNumber(n);
+}
+
+void TViewer::showPageNumber(int n)
 {
     if (!HasPages())
         return;
@@ -339,6 +368,12 @@ void TViewer::ShowPageNumber(int n)
 }
 
 void TViewer::ShowVerse(int verse, bool preferNext)
+{
+    if (const auto operation = beginCommand(Operation::Draw))
+        showVerse(verse, preferNext);
+}
+
+void TViewer::showVerse(int verse, bool preferNext)
 {
     if (!HasPages())
         return;
@@ -379,49 +414,51 @@ int TViewer::HizbSchool() const
 
 void TViewer::GoToPage(int page)
 {
+    const auto operation = beginCommand(Operation::Draw);
+    if (!operation)
+        return;
     m_navigationMode = 0;
     const auto normalMode = qScopeGuard([this] { m_navigationMode = 2; });
-    ShowPageNumber(page);
+    showPageNumber(page);
 }
 
 void TViewer::GoToVerse(int verse)
 {
+    const auto operation = beginCommand(Operation::Draw);
+    if (!operation)
+        return;
     m_navigationMode = 1;
     const auto normalMode = qScopeGuard([this] { m_navigationMode = 2; });
-    ShowVerse(verse, false);
+    showVerse(verse, false);
 }
 
 void TViewer::GoToHizb(int hizb)
 {
+    const auto operation = beginCommand(Operation::Open);
+    if (!operation)
+        return;
     m_navigationMode = 1;
     const auto normalMode = qScopeGuard([this] { m_navigationMode = 2; });
     m_lastHizb = hizb >= 1 && hizb <= 60 ? hizb : 1;
     // Before any sura is open the reading in force decides the numbering.
     const TBook *book = m_session.View.Sura.Book.get();
     const TGoToTarget target = HizbGoToTarget(m_lastHizb, book ? book->Reading : m_selection.reading);
-    if (target.Sura != CurrentSura() || !m_pageView || !HasPages()) {
-        openSura(m_selection.way, target.Sura, 0);
-        setViewMode(true);
-        emit SuraOpened(target.Sura);
-    }
+    if (target.Sura != CurrentSura() || !m_pageView || !HasPages())
+        openAtPage(target.Sura, m_selection, 0, {});
     // The hizb begins where its first verse begins: the first page showing it.
-    ShowVerse(target.Verse, false);
-    enablePageCommands(true);
+    showVerse(target.Verse, false);
 }
 
 void TViewer::GoToBookmark(uint32_t locationKey)
 {
-    QCoreApplication::processEvents();
     const std::optional<TGoToTarget> target = BookmarkGoToTarget(locationKey);
     if (!target)
         return;
+    const auto operation = beginCommand(Operation::Open);
+    if (!operation)
+        return;
     if (target->Sura != CurrentSura() || !HasPages()) {
-        openSura(m_selection.way, target->Sura, 0);
-        if (m_navigationMode == 2)
-            drawShownPage();
-        setViewMode(true);
-        enablePageCommands(true);
-        emit SuraOpened(target->Sura);
+        openAtPage(target->Sura, m_selection, 0, {});
     } else {
         // The sura is open behind the start screen: its pages come back.
         setViewMode(true);
@@ -429,7 +466,7 @@ void TViewer::GoToBookmark(uint32_t locationKey)
     }
     TBook &book = *m_session.View.Sura.Book;
     book.HighlightRef = locationKey;
-    ShowVerse(target->Verse, false);
+    showVerse(target->Verse, false);
 }
 
 void TViewer::SetCommentedWords(std::unordered_set<uint32_t> refs)
@@ -510,7 +547,10 @@ void TViewer::PressAt(QPointF screen, Qt::MouseButton button, Qt::MouseButtons b
     // A word of another sura on the same printed page opens that sura there.
     if (!m_pageView)
         return;
-    if (const std::optional<TNeighbourHit> neighbour = m_session.View.NeighbourHitAt(screen))
+    const std::optional<TNeighbourHit> neighbour = m_session.View.NeighbourHitAt(screen);
+    if (!neighbour)
+        return;
+    if (const auto operation = beginCommand(Operation::Open))
         openAt(neighbour->Sura, m_selection, neighbour->PageIndex);
 }
 
@@ -533,16 +573,38 @@ std::optional<THit> TViewer::wordAt(QPointF screen) const
     return hit;
 }
 
-QStringList TViewer::SaveAllPages(const QString &fileName)
+void TViewer::SaveAllPages(const QString &fileName)
 {
     if (!HasPages())
-        return {};
-    const auto hideBar = qScopeGuard([this] { m_progress.Finish(); });
-    return lumora::SaveAllPages(m_session.View, fileName, &m_progress);
+        return;
+    auto operation = beginCommand(Operation::Export);
+    if (!operation)
+        return;
+    m_export = std::make_unique<TPageExport>(RecordAllPages(m_session.View), fileName);
+    m_exportOperation = std::move(operation);
+    connect(m_export.get(), &TPageExport::Progressed, this,
+            [this, pageCount = m_export->PageCount()](int done) { emit ExportProgressed(done, pageCount); });
+    connect(m_export.get(), &TPageExport::Finished, this, &TViewer::endExport);
+}
+
+void TViewer::CancelExport()
+{
+    if (m_export)
+        m_export->Cancel();
+}
+
+void TViewer::endExport()
+{
+    // Deleted once its signal has returned.
+    TPageExport *finished = m_export.release();
+    finished->deleteLater();
+    m_exportOperation.reset();
+    emit ExportFinished(finished->Written(), finished->FirstError());
 }
 
 void TViewer::Close()
 {
+    CancelExport();
     // Each write says why it failed; the first reason is the one the user reads.
     QString problem;
     QString why;

@@ -15,8 +15,15 @@
 // Errors: commands throw lumora::Error (archive, page file, drawing). Opening
 // a sura is all or nothing: when it fails, the sura, the page, the archive,
 // the selection and the recent list stay as they were. A drawing that fails
-// leaves the sura opened and the previous screen on view.
+// leaves the sura opened, in the page view with the page commands on, and the
+// previous screen on view.
+//
+// One operation at a time (OperationState.h): while a sura is opened, a page
+// drawn or the pages exported, the commands that would change the open book,
+// the way or the page are refused (CommandRefused), never run inside it. The
+// export runs on the thread pool from its own copy of the pages.
 
+#include "app/OperationState.h"
 #include "app/RecentList.h"
 #include "app/Settings.h"
 #include "catalogue/ReadingSelection.h"
@@ -39,6 +46,8 @@
 #include <unordered_set>
 
 namespace lumora {
+
+class TPageExport;
 
 // Where the viewer finds what it reads, and the screen it composes for.
 struct TViewerSetUp {
@@ -92,6 +101,10 @@ public:
     int PageCount() const;
     bool HasPages() const { return PageCount() > 0; }
     bool PageBusy() const { return m_session.View.PageBusy; }
+    // The operation under way; while there is one, the commands that would
+    // change the open book, the way or the page are refused.
+    Operation OperationUnderWay() const { return m_operations.Current(); }
+    bool Busy() const { return m_operations.Busy(); }
     const TOpenedSura &Sura() const { return m_session.View.Sura; }
     const TPageSession &Session() const { return m_session; }
     TPageView &View() { return m_session.View; }
@@ -160,8 +173,13 @@ public:
     // when no word (a verse end is none) lies there.
     bool RequestCommentAt(QPointF screen);
 
-    // Saves every page of the sura as pictures (PageExport.h).
-    QStringList SaveAllPages(const QString &fileName);
+    // Starts saving every page of the sura as pictures (PageExport.h): the
+    // pages are recorded here, then written on the thread pool while the
+    // viewer goes on; ExportProgressed and ExportFinished follow. The export
+    // is the operation under way until it finishes.
+    void SaveAllPages(const QString &fileName);
+    // The pages of the export not yet begun are not written; ExportFinished follows.
+    void CancelExport();
 
     // Stores the reading position (when a page was shown in this run), the
     // recent list and the view settings, then signals Closing. A store that
@@ -185,18 +203,35 @@ signals:
     void Message(const QString &text);
     // Opening a sura stops the recitation.
     void StopPlaybackRequested();
+    // A command came while another operation was under way, and did nothing.
+    void CommandRefused();
+    void ExportProgressed(int pagesDone, int pageCount);
+    // The files written in page order, and the first write error (empty when none).
+    void ExportFinished(const QStringList &written, const QString &error);
     void Closing();
 
 private:
     void start(const TViewerSetUp &setUp);
     void setViewMode(bool pageView);
     void enablePageCommands(bool enabled);
-    // Opens the way's archive and the sura, all or nothing; draws the page in
-    // navigation mode 2. Refused (Error with the start-up warning) while the
-    // start-up check refuses Open: every command that opens a sura obeys it.
+    // Starts a command of that operation; signals CommandRefused and gives
+    // nothing while another operation is under way.
+    std::optional<TOperationGuard> beginCommand(Operation operation);
+    // Opens the way's archive and the sura, all or nothing. Refused (Error
+    // with the start-up warning) while the start-up check refuses Open: every
+    // command that opens a sura obeys it.
     void openSura(int way, int sura, int restorePageIndex);
     // Open's steps, the page chosen by the caller.
     void openAt(int sura, const TRecitInfo &chosen, int pageIndex);
+    // How every command that opens a sura ends: the sura opened in the way of
+    // `chosen` at page pageIndex (all or nothing), then the command's own
+    // steps (the recent list, the selection), the page view, the page
+    // commands, SuraOpened, and in navigation mode 2 the page drawn. A drawing
+    // that fails leaves all but the picture done.
+    void openAtPage(int sura, const TRecitInfo &chosen, int pageIndex, const std::function<void()> &steps);
+    void showPageNumber(int n);
+    void showVerse(int verse, bool preferNext);
+    void endExport();
     void drawShownPage();
     void redrawShownPage();
     void addRecentPosition(int sura, int pageIndex, int *follow = nullptr);
@@ -208,6 +243,7 @@ private:
     void loadIdioms(const std::function<void(const QString &)> &report);
 
     TPageSession m_session;
+    TOperationState m_operations;
     TProgressControl m_progress;
     QString m_settingsFile;
     QStringList m_startupProblems;
@@ -231,6 +267,8 @@ private:
     std::unordered_set<uint32_t> m_commentedRefs;
     std::unique_ptr<TIdiomsDocument> m_idioms;
     int m_idiomsWay = 0; // way whose glossary is loaded
+    std::unique_ptr<TPageExport> m_export;             // the export under way
+    std::optional<TOperationGuard> m_exportOperation;  // held until it finishes
 };
 
 } // namespace lumora

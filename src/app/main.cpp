@@ -17,6 +17,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QThreadPool>
 #include <QTimer>
 
 #include <cstdio>
@@ -89,5 +90,8 @@ int main(int argc, char **argv)
 
     mainWindow.showFullScreen();
     QTimer::singleShot(0, &mainWindow, [&clock] { reportStartupTime(clock); });
-    return application.exec();
+    const int result = application.exec();
+    // Pages still being written end before the windows and the application do.
+    QThreadPool::globalInstance()->waitForDone();
+    return result;
 }

@@ -1,5 +1,7 @@
 #include "document/PageMetafile.h"
 
+#include "document/ThreadFonts.h"
+
 #include <QPaintEngine>
 #include <QPainter>
 #include <QPen>
@@ -84,16 +86,17 @@ void TPageMetafile::ForEachText(const std::function<void(const TShapedText &)> &
 void TPageMetafile::Play(QPainter &painter) const
 {
     painter.save();
-    playCommands(painter, takesPreparedGlyphs(painter));
+    playCommands(painter, takesPreparedGlyphs(painter), nullptr);
     painter.restore();
 }
 
-void TPageMetafile::Play(QPainter &painter, const QRectF &target) const
+void TPageMetafile::Play(QPainter &painter, const QRectF &target, TThreadFonts *fonts) const
 {
-    playScaled(painter, target, takesPreparedGlyphs(painter));
+    playScaled(painter, target, takesPreparedGlyphs(painter), fonts);
 }
 
-void TPageMetafile::playScaled(QPainter &painter, const QRectF &target, bool preparedGlyphs) const
+void TPageMetafile::playScaled(QPainter &painter, const QRectF &target, bool preparedGlyphs,
+                               TThreadFonts *fonts) const
 {
     if (m_commands.empty())
         return;
@@ -101,11 +104,11 @@ void TPageMetafile::playScaled(QPainter &painter, const QRectF &target, bool pre
     painter.translate(target.topLeft());
     if (m_frame.width() > 0 && m_frame.height() > 0)
         painter.scale(target.width() / m_frame.width(), target.height() / m_frame.height());
-    playCommands(painter, preparedGlyphs);
+    playCommands(painter, preparedGlyphs, fonts);
     painter.restore();
 }
 
-void TPageMetafile::playCommands(QPainter &painter, bool preparedGlyphs) const
+void TPageMetafile::playCommands(QPainter &painter, bool preparedGlyphs, TThreadFonts *fonts) const
 {
     painter.setBrush(Qt::NoBrush);
     for (const Command &command : m_commands) {
@@ -122,7 +125,7 @@ void TPageMetafile::playCommands(QPainter &painter, bool preparedGlyphs) const
                            }
                            if (preparedGlyphs) {
                                for (const QGlyphRun &run : text.Text->Runs)
-                                   painter.drawGlyphRun(at, run);
+                                   painter.drawGlyphRun(at, fonts ? fonts->InThisThread(run) : run);
                            } else {
                                painter.setFont(text.Text->Font);
                                painter.drawText(at, text.Text->Text);
@@ -136,7 +139,7 @@ void TPageMetafile::playCommands(QPainter &painter, bool preparedGlyphs) const
                            painter.drawLine(line.Line);
                        },
                        [&](const PictureCommand &picture) {
-                           picture.Picture->playScaled(painter, QRectF(picture.Target), preparedGlyphs);
+                           picture.Picture->playScaled(painter, QRectF(picture.Target), preparedGlyphs, fonts);
                        },
                    },
                    command);

@@ -10,7 +10,8 @@
 //
 // Ownership: the metafile owns its commands; shaped texts and nested pictures
 // are shared, immutable, and live as long as the last metafile that uses them.
-// Used on the interface thread only. Nothing throws.
+// Recorded on the interface thread; a copy may be played in a worker thread,
+// given that thread's fonts (ThreadFonts.h). Nothing throws.
 
 #include "document/GlyphCache.h"
 
@@ -29,6 +30,8 @@
 class QPainter;
 
 namespace lumora {
+
+class TThreadFonts;
 
 class TPageMetafile {
 public:
@@ -64,8 +67,9 @@ public:
 
     // Plays the commands in the painter's current coordinates.
     void Play(QPainter &painter) const;
-    // Plays the commands with the frame scaled onto target.
-    void Play(QPainter &painter, const QRectF &target) const;
+    // Plays the commands with the frame scaled onto target; a thread other
+    // than the one that shaped the texts gives its own fonts.
+    void Play(QPainter &painter, const QRectF &target, TThreadFonts *fonts = nullptr) const;
 
 private:
     struct TextCommand {
@@ -90,8 +94,8 @@ private:
     };
     using Command = std::variant<TextCommand, FillCommand, LineCommand, PictureCommand>;
 
-    void playCommands(QPainter &painter, bool preparedGlyphs) const;
-    void playScaled(QPainter &painter, const QRectF &target, bool preparedGlyphs) const;
+    void playCommands(QPainter &painter, bool preparedGlyphs, TThreadFonts *fonts) const;
+    void playScaled(QPainter &painter, const QRectF &target, bool preparedGlyphs, TThreadFonts *fonts) const;
 
     QSize m_frame;
     std::vector<Command> m_commands;

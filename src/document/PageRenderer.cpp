@@ -315,8 +315,6 @@ void PageDrawing::DrawPage()
         else
             DrawLine(i, y);
         y += m_layout.LinePitch;
-        if (m_context.ProcessPendingEvents)
-            m_context.ProcessPendingEvents();
     }
 
     m_family = savedFamily;

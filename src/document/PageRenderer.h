@@ -38,8 +38,6 @@ struct TRenderContext {
     TGlyphCache &Glyphs;
     // Turns system colours into plain ones.
     SystemColorResolver Resolver = ClassicSystemColor;
-    // Lets pending interface events run between two lines; may be empty.
-    std::function<void()> ProcessPendingEvents = {};
     // The sura's name (code page 1256) the footer shows; empty: none is drawn.
     QByteArray FooterSuraName = {};
     // The colour shown behind a box of the page (layout units) where it is not

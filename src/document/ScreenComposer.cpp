@@ -35,7 +35,7 @@ QImage MakeScreenImage(QSize devicePixels, qreal devicePixelRatio)
 }
 
 void ComposeScreen(QImage &screen, QColor pageColor, QPoint origin, QSize display, const QImage *header,
-                   const std::vector<int> &headerOffsetsY, const TPageMetafile &page)
+                   const std::vector<int> &headerOffsetsY, const TPageMetafile &page, TThreadFonts *fonts)
 {
     if (screen.isNull())
         return;
@@ -46,7 +46,7 @@ void ComposeScreen(QImage &screen, QColor pageColor, QPoint origin, QSize displa
         for (const int offsetY : headerOffsetsY)
             painter.drawImage(origin + QPoint(0, offsetY), *header);
     if (display.width() > 0 && display.height() > 0)
-        page.Play(painter, QRectF(origin, display));
+        page.Play(painter, QRectF(origin, display), fonts);
 }
 
 } // namespace lumora

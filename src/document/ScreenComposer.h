@@ -45,8 +45,9 @@ QImage MakeScreenImage(QSize devicePixels, qreal devicePixelRatio = 1.0);
 
 // Fills the whole image with the page colour, draws the header (when given)
 // at each of headerOffsetsY screen pixels below the origin, and plays the page
-// into the rectangle at the origin of the display size.
+// into the rectangle at the origin of the display size; in the fonts of the
+// calling thread when it is not the one that recorded the page.
 void ComposeScreen(QImage &screen, QColor pageColor, QPoint origin, QSize display, const QImage *header,
-                   const std::vector<int> &headerOffsetsY, const TPageMetafile &page);
+                   const std::vector<int> &headerOffsetsY, const TPageMetafile &page, TThreadFonts *fonts = nullptr);
 
 } // namespace lumora

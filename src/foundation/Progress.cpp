@@ -16,7 +16,6 @@ void TProgressControl::Start(int total)
         m_bar->setMaximum(total - 1);
         m_bar->setPosition(0);
         m_bar->setVisible(true);
-        m_bar->processPendingEvents();
     }
 }
 
@@ -26,10 +25,8 @@ void TProgressControl::StepTo(int i)
         i = ++m_counter;
     if (i % m_divisor != 0)
         return;
-    if (m_bar) {
+    if (m_bar)
         m_bar->setPosition(i - 1);
-        m_bar->processPendingEvents();
-    }
 }
 
 void TProgressControl::Finish()

@@ -14,8 +14,6 @@ public:
     virtual void setMaximum(int maximum) = 0;
     virtual void setPosition(int position) = 0;
     virtual void setVisible(bool visible) = 0;
-    // Lets pending interface events run (a window repaints the bar); may do nothing.
-    virtual void processPendingEvents() = 0;
 };
 
 // Drives a ProgressBar that it does not own. A control without a bar counts only.

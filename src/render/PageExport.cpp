@@ -1,39 +1,26 @@
 #include "render/PageExport.h"
 
-#include "render/PageView.h"
+#include "document/ScreenComposer.h"
+#include "document/ThreadFonts.h"
 #include "foundation/Error.h"
 #include "foundation/Progress.h"
 #include "foundation/Utils.h"
 
 #include <QImageWriter>
+#include <QScopeGuard>
+#include <QThreadPool>
+#include <QtConcurrent/QtConcurrentMap>
+
+#include <numeric>
 
 namespace lumora {
 
 namespace {
 
-// Puts the page shown back, and finishes the progress, however the export ends.
-class ExportRestore {
-public:
-    ExportRestore(TPageView &view, TProgressControl *progress)
-        : m_view(view), m_progress(progress), m_page(view.Sura.Page), m_pageIndex(view.Sura.PageIndex)
-    {
-    }
-    ~ExportRestore()
-    {
-        if (m_progress)
-            m_progress->Finish();
-        m_view.Sura.Page = m_page;
-        m_view.Sura.PageIndex = m_pageIndex;
-    }
-    ExportRestore(const ExportRestore &) = delete;
-    ExportRestore &operator=(const ExportRestore &) = delete;
-
-private:
-    TPageView &m_view;
-    TProgressControl *m_progress;
-    TPage *m_page;
-    int m_pageIndex;
-};
+// The PNG writer's compression scale (0..100) at deflate's fastest level: a
+// page of flat colour and text loses little size by it and is written several
+// times faster than at the default level.
+constexpr int FastPngCompression = 20;
 
 } // namespace
 
@@ -55,30 +42,129 @@ QString ExportedPageName(const QString &fileName, int pageNumber)
     return QStringLiteral("%1_%2%3").arg(parts.baseName).arg(pageNumber).arg(parts.extension);
 }
 
-QStringList SaveAllPages(TPageView &view, const QString &fileName, TProgressControl *progress)
+std::vector<TPageScreen> RecordAllPages(TPageView &view)
 {
-    QStringList written;
-    if (!view.Sura.Book)
-        return written;
-    ExportRestore restore(view, progress);
-    const QByteArray format = PictureFormatFor(SplitFileName(fileName).extension);
-    const int count = view.Sura.Book->Count();
+    std::vector<TPageScreen> pages;
+    const int count = view.Sura.Book ? view.Sura.Book->Count() : 0;
+    pages.reserve(std::size_t(count));
+    for (int i = 0; i < count; ++i)
+        pages.push_back(view.RecordPageScreen(i));
+    return pages;
+}
+
+QImage ComposePageScreen(const TPageScreen &page)
+{
+    QImage screen = MakeScreenImage(page.DevicePixels, page.DevicePixelRatio);
+    TThreadFonts fonts;
+    ComposeScreen(screen, page.PageColor, page.Origin, page.Display, page.Header.isNull() ? nullptr : &page.Header,
+                  page.HeaderOffsetsY, page.Page, &fonts);
+    return screen;
+}
+
+TPageExport::TPageExport(std::vector<TPageScreen> pages, const QString &fileName, QObject *parent)
+    : QObject(parent), m_pages(std::move(pages)), m_fileName(fileName),
+      m_format(PictureFormatFor(SplitFileName(fileName).extension)), m_firstFailure(PageCount())
+{
+    connect(&m_watcher, &QFutureWatcher<TExportedPage>::progressValueChanged, this, &TPageExport::Progressed);
+    connect(&m_watcher, &QFutureWatcher<TExportedPage>::finished, this, &TPageExport::Finished);
+    std::vector<int> indexes(m_pages.size());
+    std::iota(indexes.begin(), indexes.end(), 0);
+    // Every page returns a result, skipped or not, so that the results stay
+    // in page order and complete.
+    m_future = QtConcurrent::mapped(QThreadPool::globalInstance(), std::move(indexes),
+                                    [this](int index) { return writePage(index); });
+    m_watcher.setFuture(m_future);
+}
+
+TPageExport::~TPageExport()
+{
+    m_cancelled = true;
+    m_watcher.disconnect(this);
+    m_future.waitForFinished();
+}
+
+void TPageExport::Cancel()
+{
+    m_cancelled = true;
+}
+
+bool TPageExport::skips(int index) const
+{
+    return m_cancelled || m_firstFailure < index;
+}
+
+void TPageExport::failedAt(int index) const
+{
+    int first = m_firstFailure;
+    while (index < first && !m_firstFailure.compare_exchange_weak(first, index)) {
+    }
+}
+
+TExportedPage TPageExport::writePage(int index) const
+{
+    TExportedPage page;
+    page.Name = ExportedPageName(m_fileName, index + 1);
+    if (skips(index))
+        return page;
+    const QImage screen = ComposePageScreen(m_pages[std::size_t(index)]);
+    if (m_format.isEmpty())
+        return page;
+    QImageWriter writer(page.Name, m_format);
+    if (m_format == "PNG")
+        writer.setCompression(FastPngCompression);
+    if (writer.write(screen)) {
+        page.Written = true;
+    } else {
+        page.Error = QStringLiteral("%1: cannot write the picture (%2)").arg(page.Name, writer.errorString());
+        failedAt(index);
+    }
+    return page;
+}
+
+QStringList TPageExport::Wait(TProgressControl *progress)
+{
     if (progress)
-        progress->Start(count);
-    for (int i = 0; i < count; ++i) {
-        view.SelectPage(i);
-        view.ShowPage(false);
-        const QString name = ExportedPageName(fileName, i + 1);
-        if (!format.isEmpty()) {
-            QImageWriter writer(name, format);
-            if (!writer.write(view.ScreenBitmap))
-                throw Error(QStringLiteral("%1: cannot write the picture (%2)").arg(name, writer.errorString()));
-            written.append(name);
-        }
+        progress->Start(PageCount());
+    const auto finish = qScopeGuard([progress] {
+        if (progress)
+            progress->Finish();
+    });
+    for (int i = 0; i < PageCount(); ++i) {
+        m_future.resultAt(i);
         if (progress)
             progress->StepTo(i);
     }
+    m_future.waitForFinished();
+    if (const QString error = FirstError(); !error.isEmpty())
+        throw Error(error);
+    return Written();
+}
+
+QStringList TPageExport::Written() const
+{
+    QStringList written;
+    if (!m_future.isFinished())
+        return written;
+    for (const TExportedPage &page : m_future.results())
+        if (page.Written)
+            written.append(page.Name);
     return written;
+}
+
+QString TPageExport::FirstError() const
+{
+    if (!m_future.isFinished())
+        return QString();
+    for (const TExportedPage &page : m_future.results())
+        if (!page.Error.isEmpty())
+            return page.Error;
+    return QString();
+}
+
+QStringList SaveAllPages(TPageView &view, const QString &fileName, TProgressControl *progress)
+{
+    TPageExport pageExport(RecordAllPages(view), fileName);
+    return pageExport.Wait(progress);
 }
 
 } // namespace lumora

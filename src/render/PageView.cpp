@@ -121,42 +121,68 @@ void TPageView::ShowPage(bool display)
     });
     if (!Sura.Page)
         return;
-    TLayoutParams &layout = Layout();
-    layout.ShowBackground = 0;
-
-    std::vector<TNeighbourPage> noNeighbours;
-    std::vector<TNeighbourPage> &neighbours =
-        Archive && Sura.Book ? m_neighbours.Of(*Archive, layout, Sura.SuraInfo.SuraNumber, *Sura.Book, Sura.PageIndex,
-                                               ReportMessage)
-                             : noNeighbours;
-    TRecordedPage recorded{TPageMetafile(QSize(2 * PageMargin.x() + layout.PageWidth, 2 * PageMargin.y() + layout.PageHeight)),
-                           {}};
-    if (Sura.PageIndex == 0 && Sura.Book)
-        recorded.HeaderOffsetsY.push_back(Sura.Book->TitleTop);
-    for (const TNeighbourPage &neighbour : neighbours)
-        if (neighbour.PageIndex == 0)
-            recorded.HeaderOffsetsY.push_back(neighbour.Book->TitleTop);
-
-    const int sura = layout.SuraNumber;
-    TRenderContext context{Decorations, Glyphs, Resolver, ProcessPendingEvents};
-    context.FooterSuraName = sura >= 1 && sura <= SuraCount ? SuraName(sura) : QByteArray();
-    if (!recorded.HeaderOffsetsY.empty() && !HeaderBitmap.isNull())
-        context.Backdrop = [this, offsets = recorded.HeaderOffsetsY](const QRect &box) {
-            return titleBackdrop(box, offsets);
-        };
-    DrawPageTo(*Sura.Page, recorded.Metafile, PageMargin.x(), PageMargin.y(), context);
     std::vector<const TNeighbourPage *> drawnNeighbours;
-    for (TNeighbourPage &neighbour : neighbours) {
-        recordNeighbour(neighbour, recorded.Metafile, context.Backdrop);
-        drawnNeighbours.push_back(&neighbour);
-    }
-    RecordedPage = std::move(recorded);
+    RecordedPage = recordPage(*Sura.Page, Sura.PageIndex, drawnNeighbours);
     m_shownNeighbours = std::move(drawnNeighbours);
     m_shownNeighboursOf = Sura.Page;
 
     ComposeScreen();
     if (display && Display)
         Display(ScreenBitmap);
+}
+
+TRecordedPage TPageView::recordPage(TPage &page, int index, std::vector<const TNeighbourPage *> &drawn)
+{
+    TLayoutParams &layout = Layout();
+    layout.ShowBackground = 0;
+
+    std::vector<TNeighbourPage> noNeighbours;
+    std::vector<TNeighbourPage> &neighbours =
+        Archive && Sura.Book ? m_neighbours.Of(*Archive, layout, Sura.SuraInfo.SuraNumber, *Sura.Book, index,
+                                               ReportMessage)
+                             : noNeighbours;
+    TRecordedPage recorded{TPageMetafile(QSize(2 * PageMargin.x() + layout.PageWidth, 2 * PageMargin.y() + layout.PageHeight)),
+                           {}};
+    if (index == 0 && Sura.Book)
+        recorded.HeaderOffsetsY.push_back(Sura.Book->TitleTop);
+    for (const TNeighbourPage &neighbour : neighbours)
+        if (neighbour.PageIndex == 0)
+            recorded.HeaderOffsetsY.push_back(neighbour.Book->TitleTop);
+
+    const int sura = layout.SuraNumber;
+    TRenderContext context{Decorations, Glyphs, Resolver};
+    context.FooterSuraName = sura >= 1 && sura <= SuraCount ? SuraName(sura) : QByteArray();
+    if (!recorded.HeaderOffsetsY.empty() && !HeaderBitmap.isNull())
+        context.Backdrop = [this, offsets = recorded.HeaderOffsetsY](const QRect &box) {
+            return titleBackdrop(box, offsets);
+        };
+    DrawPageTo(page, recorded.Metafile, PageMargin.x(), PageMargin.y(), context);
+    for (TNeighbourPage &neighbour : neighbours) {
+        recordNeighbour(neighbour, recorded.Metafile, context.Backdrop);
+        drawn.push_back(&neighbour);
+    }
+    return recorded;
+}
+
+TPageScreen TPageView::RecordPageScreen(int index)
+{
+    if (!Sura.Book)
+        throw Error(QStringLiteral("List index out of bounds (%1)").arg(index));
+    std::vector<const TNeighbourPage *> drawn;
+    TRecordedPage recorded = recordPage(*Sura.Book->PageAt(index), index, drawn);
+    TPageScreen screen;
+    const QSize display = DisplaySize();
+    screen.DevicePixels = ScreenBitmap.size();
+    screen.DevicePixelRatio = m_devicePixelRatio;
+    screen.PageColor = ToQColor(Layout().PageColor, Resolver);
+    screen.Origin = PageOriginFor(m_screen, display);
+    screen.Display = display;
+    if (!recorded.HeaderOffsetsY.empty())
+        screen.Header = HeaderBitmap;
+    for (const int top : recorded.HeaderOffsetsY)
+        screen.HeaderOffsetsY.push_back(toScreenY(top));
+    screen.Page = std::move(recorded.Metafile);
+    return screen;
 }
 
 // Drawn with the open sura's layout and options, its own header values, and

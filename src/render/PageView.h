@@ -37,6 +37,7 @@
 #include "document/ScreenComposer.h"
 #include "document/SuraOpening.h"
 
+#include <QColor>
 #include <QImage>
 #include <QPoint>
 #include <QSize>
@@ -61,6 +62,19 @@ struct TRecordedPage {
     // The TitleTop of each sura opening on the page (layout units from the
     // page top): the top of its title decoration.
     std::vector<int> HeaderOffsetsY;
+};
+
+// Everything the screen of one page is composed from, copied out of the view,
+// so that another thread can compose it while the view goes on.
+struct TPageScreen {
+    QSize DevicePixels;
+    qreal DevicePixelRatio = 1.0;
+    QColor PageColor;
+    QPoint Origin;                   // of the page, in screen pixels
+    QSize Display;                   // of the page, in screen pixels
+    QImage Header;                   // the title decoration
+    std::vector<int> HeaderOffsetsY; // where it lies, in screen pixels below the origin
+    TPageMetafile Page;
 };
 
 // A word of a neighbouring sura: that sura and its page that shows the word.
@@ -93,8 +107,6 @@ public:
     std::function<void(const QString &message)> ReportMessage;
     // Puts a copy of the composed screen on view (the window's MainViewer); may be empty.
     std::function<void(const QImage &screen)> Display;
-    // Lets pending interface events run between the lines of a page; may be empty.
-    std::function<void()> ProcessPendingEvents;
     SystemColorResolver Resolver = ClassicSystemColor;
 
     // The open sura (book, page shown, its index, the page file's record).
@@ -118,9 +130,9 @@ public:
     // decoration prepared, page file read) and selects page restorePageIndex,
     // lowered to the last page. The neighbouring suras read for the sura
     // open before are dropped. Throws when no archive is set, while a page is
-    // being drawn (events run between its lines must not drop its book), and
-    // the errors of the archive and the reader; the sura shown, its page and
-    // the layout record then stay as they were.
+    // being drawn (a handler of Display must not drop the book being shown),
+    // and the errors of the archive and the reader; the sura shown, its page
+    // and the layout record then stay as they were.
     void OpenSura(int sura, int way, int restorePageIndex = 0, TProgressControl *progress = nullptr);
 
     // Records the frame strips of the book and rebuilds the title decoration at
@@ -146,6 +158,12 @@ public:
     // the recorded page and plays its metafile at the page's place.
     void ComposeScreen();
 
+    // Draws page `index` of the book, whole, into a metafile of its own and
+    // returns it with what composing its screen takes, leaving the page shown,
+    // its recording and the screen image as they are. Throws "List index out
+    // of bounds (i)" outside the book, and the errors of the page drawing.
+    TPageScreen RecordPageScreen(int index);
+
     // The word of the open sura under a screen position of the page shown, or none.
     std::optional<THit> HitTestAt(QPointF screen) const;
     // The neighbouring sura whose word (not a verse end) lies under a screen
@@ -153,6 +171,9 @@ public:
     std::optional<TNeighbourHit> NeighbourHitAt(QPointF screen) const;
 
 private:
+    // Draws page `index` of the book, with the neighbouring suras' parts of
+    // its printed page (listed in `drawn`).
+    TRecordedPage recordPage(TPage &page, int index, std::vector<const TNeighbourPage *> &drawn);
     void prepareDecorations(TBook &book);
     void restoreDecorations();
     using Backdrop = std::function<std::optional<TColor>(const QRect &box)>;

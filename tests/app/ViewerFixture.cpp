@@ -7,6 +7,7 @@
 #include "document/DataFolder.h"
 #include "document/DrawingColor.h"
 #include "document/PageFileReader.h"
+#include "document/PageFileWriter.h"
 
 #include <QDir>
 #include <QFile>
@@ -78,6 +79,38 @@ void ViewerFolder::RemoveArchive(int way) const
 
 void ViewerFolder::DamageSura(int way, int sura) const
 {
+    replaceSura(way, sura, QByteArray("no page file"));
+}
+
+void ViewerFolder::SpoilPageDrawing(int way, int sura, int pageIndex) const
+{
+    TLayoutParams layout{};
+    TPageParserBase parser;
+    TBook book(layout);
+    TQDataFile reader(parser, book, layout, 0, nullptr, SuraItemName(sura));
+    reader.ReadSura(suraBytes(way, sura), way);
+    TPageFileContent content = DescribeBook(book, reader.SuraInfo());
+    for (TPageFileLine &line : content.Pages.at(std::size_t(pageIndex)).Lines) {
+        for (TPageFileWord &word : line.Words) {
+            if (word.Record) {
+                word.Record->ColorIndex = 99;
+                replaceSura(way, sura, WritePageFile(content));
+                return;
+            }
+        }
+    }
+    FAIL() << "page " << pageIndex << " of sura " << sura << " has no word record";
+}
+
+QByteArray ViewerFolder::suraBytes(int way, int sura) const
+{
+    TArchive archive(ArchivePassword(SettingsFile()));
+    archive.setFileName(WayArchiveName(way, DataFolder()));
+    return archive.ExtractItem(SuraItemName(sura));
+}
+
+void ViewerFolder::replaceSura(int way, int sura, const QByteArray &bytes) const
+{
     const QString path = WayArchiveName(way, DataFolder());
     const QString password = ArchivePassword(SettingsFile());
     std::vector<std::pair<QString, QByteArray>> items;
@@ -85,8 +118,7 @@ void ViewerFolder::DamageSura(int way, int sura) const
         TArchive archive(password);
         archive.setFileName(path);
         for (const ArchiveItemInfo &item : archive.items())
-            items.emplace_back(item.name, item.name == SuraItemName(sura) ? QByteArray("no page file")
-                                                                        : archive.ExtractItem(item.name));
+            items.emplace_back(item.name, item.name == SuraItemName(sura) ? bytes : archive.ExtractItem(item.name));
     }
     WriteArchive(path, items, password);
 }

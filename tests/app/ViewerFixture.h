@@ -32,8 +32,15 @@ public:
     // Replaces the page file of a sura in the archive of a way by bytes that
     // are no page file.
     void DamageSura(int way, int sura) const;
+    // Gives the first word of page pageIndex of a sura a colour outside the
+    // palette: the sura opens, and drawing that page fails.
+    void SpoilPageDrawing(int way, int sura, int pageIndex) const;
 
 private:
+    // The page file of a sura in the archive of a way.
+    QByteArray suraBytes(int way, int sura) const;
+    void replaceSura(int way, int sura, const QByteArray &bytes) const;
+
     QTemporaryDir m_folder;
 };
 

@@ -14,8 +14,10 @@
 #include "foundation/CodePage.h"
 #include "foundation/Error.h"
 #include "foundation/VerseKey.h"
+#include "render/PageExport.h"
 
 #include <QSignalSpy>
+#include <QThreadPool>
 
 #include <gtest/gtest.h>
 
@@ -228,6 +230,181 @@ TEST(ViewerOpen, AFailedOpenLeavesTheViewerWhereItWasAndTheNextOneWorks)
     }
 }
 
+TEST(ViewerOpen, ADrawingThatFailsLeavesTheSuraOpenedInThePageView)
+{
+    ViewerFolder folder;
+    folder.SpoilPageDrawing(26, 2, 0);
+    TViewer viewer(folder.SetUp());
+    QSignalSpy opened(&viewer, &TViewer::SuraOpened);
+    QSignalSpy shown(&viewer, &TViewer::PageShown);
+    EXPECT_THROW(viewer.Open(2, hafs()), Error);
+    EXPECT_EQ(viewer.CurrentSura(), 2);
+    EXPECT_TRUE(viewer.PageView());
+    EXPECT_TRUE(viewer.PageCommandsEnabled());
+    ASSERT_EQ(opened.size(), 1); // the recitation is prepared for it
+    EXPECT_EQ(opened[0][0].toInt(), 2);
+    EXPECT_TRUE(shown.isEmpty());
+    EXPECT_FALSE(viewer.PageBusy());
+    EXPECT_FALSE(viewer.Busy());
+
+    viewer.TurnPage(PageTurn::Next);
+    EXPECT_EQ(viewer.PageIndex(), 1);
+    EXPECT_EQ(shown.size(), 1);
+}
+
+// A progress bar that runs a command whenever the reading of a sura moves it,
+// as events run while the bar is repainted would.
+class CommandingBar : public ProgressBar {
+public:
+    explicit CommandingBar(std::function<void()> command) : m_command(std::move(command)) {}
+    int widthInPixels() const override { return 100; }
+    void setMaximum(int) override {}
+    void setPosition(int) override
+    {
+        if (m_command)
+            m_command();
+    }
+    void setVisible(bool) override {}
+
+private:
+    std::function<void()> m_command;
+};
+
+TEST(ViewerOpen, ACommandAskedWhileASuraIsReadIsRefused)
+{
+    const struct {
+        const char *name;
+        std::function<void(TViewer &)> command;
+    } cases[] = {
+        {"open", [](TViewer &viewer) { viewer.Open(1, warsh()); }},
+        {"go to hizb", [](TViewer &viewer) { viewer.GoToHizb(1); }},
+        {"reopen", [](TViewer &viewer) { viewer.ReopenRecent(0); }},
+    };
+    for (const auto &testCase : cases) {
+        SCOPED_TRACE(testCase.name);
+        ViewerFolder folder;
+        folder.StorePosition(3, 1, 1);
+        {
+            TViewer viewer(folder.SetUp());
+            int asked = 0;
+            CommandingBar bar([&] {
+                ++asked;
+                testCase.command(viewer);
+            });
+            viewer.Progress().setBar(&bar);
+            QSignalSpy refused(&viewer, &TViewer::CommandRefused);
+            viewer.Open(2, hafs());
+            viewer.Progress().setBar(nullptr);
+
+            EXPECT_GT(asked, 0);
+            EXPECT_EQ(refused.size(), asked);
+            EXPECT_EQ(viewer.CurrentSura(), 2);
+            EXPECT_EQ(viewer.Sura().SuraInfo.SuraNumber, 2);
+            EXPECT_EQ(viewer.Sura().Book->PageAt(viewer.PageIndex()), viewer.Sura().Page);
+            EXPECT_EQ(viewer.Selection().way, 26);
+            EXPECT_EQ(viewer.Session().OpenWay(), 26);
+            EXPECT_GT(viewer.PageCount(), 40);
+            viewer.Close();
+        }
+        TViewer next(folder.SetUp());
+        EXPECT_EQ(next.CurrentSura(), 2);
+        EXPECT_EQ(next.Selection().way, 26);
+    }
+}
+
+// ------------------------------------------------------------- save as
+
+TEST(ViewerSaveAs, CommandsAskedWhileThePagesAreWrittenAreRefused)
+{
+    ViewerFolder folder;
+    folder.StorePosition(26, 1, 1);
+    TViewer viewer(folder.SetUp());
+    viewer.Open(2, hafs());
+    viewer.ShowPageNumber(3);
+    const TPage *page = viewer.Sura().Page;
+    const QList<uint32_t> recent = viewer.Recent().Tags();
+    ASSERT_FALSE(recent.isEmpty());
+
+    const std::function<void()> commands[] = {
+        [&] { viewer.Open(1, warsh()); },
+        [&] { viewer.GoToHizb(1); },
+        [&] { viewer.ReopenRecent(0); },
+        [&] { viewer.GoToBookmark(MakeVerseKey(1, 2, 1)); },
+        [&] { viewer.TurnPage(PageTurn::Next); },
+        [&] { viewer.WheelTurn(-120); },
+        [&] { viewer.GoToPage(1); },
+        [&] { viewer.GoToVerse(5); },
+        [&] { viewer.ShowPageNumber(7); },
+        [&] { viewer.SaveAllPages(folder.DataFolder() + QStringLiteral("Again.png")); },
+    };
+    QSignalSpy refused(&viewer, &TViewer::CommandRefused);
+    QSignalSpy finished(&viewer, &TViewer::ExportFinished);
+    // Right after the start, and whenever the export reports its progress.
+    const auto askAll = [&] {
+        for (const auto &command : commands)
+            command();
+    };
+    int progressReports = 0;
+    QObject::connect(&viewer, &TViewer::ExportProgressed, &viewer, [&] {
+        ++progressReports;
+        askAll();
+    });
+    const QString name = folder.DataFolder() + QStringLiteral("Baqara.png");
+    viewer.SaveAllPages(name);
+    EXPECT_EQ(viewer.OperationUnderWay(), Operation::Export);
+    askAll();
+    ASSERT_TRUE(finished.wait(60000));
+
+    EXPECT_GT(progressReports, 0);
+    EXPECT_EQ(refused.size(), int(std::size(commands)) * (1 + progressReports));
+    EXPECT_FALSE(viewer.Busy());
+    EXPECT_EQ(viewer.CurrentSura(), 2);
+    EXPECT_EQ(viewer.PageIndex(), 2);
+    EXPECT_EQ(viewer.Sura().Page, page);
+    EXPECT_EQ(viewer.Sura().Book->PageAt(2), page);
+    EXPECT_EQ(viewer.Recent().Tags(), recent);
+
+    const QStringList written = finished[0][0].toStringList();
+    EXPECT_TRUE(finished[0][1].toString().isEmpty());
+    ASSERT_EQ(written.size(), viewer.PageCount());
+    EXPECT_EQ(written[0], ExportedPageName(name, 1));
+    // The files hold the pages of the sura shown, as the viewer shows them.
+    QSignalSpy shown(&viewer, &TViewer::PageShown);
+    for (const int pageNumber : {1, 3}) {
+        viewer.ShowPageNumber(pageNumber);
+        const QImage screen = shown.takeLast()[0].value<QImage>().convertToFormat(QImage::Format_RGB32);
+        EXPECT_EQ(QImage(written[pageNumber - 1]).convertToFormat(QImage::Format_RGB32), screen) << pageNumber;
+    }
+
+    // Once the export is over, commands run again.
+    viewer.Open(1, hafs());
+    EXPECT_EQ(viewer.CurrentSura(), 1);
+}
+
+TEST(ViewerSaveAs, ACancelledExportStopsAndAFailedOneNamesTheFile)
+{
+    ViewerFolder folder;
+    TViewer viewer(folder.SetUp());
+    viewer.Open(2, hafs());
+    QSignalSpy finished(&viewer, &TViewer::ExportFinished);
+
+    viewer.SaveAllPages(folder.DataFolder() + QStringLiteral("Baqara.png"));
+    viewer.CancelExport();
+    ASSERT_TRUE(finished.wait(60000));
+    EXPECT_TRUE(finished[0][1].toString().isEmpty());
+    if (QThreadPool::globalInstance()->maxThreadCount() < viewer.PageCount()) {
+        EXPECT_LT(finished[0][0].toStringList().size(), viewer.PageCount());
+    }
+    EXPECT_FALSE(viewer.Busy());
+
+    const QString unwritable = folder.DataFolder() + QStringLiteral("no such folder/Baqara.png");
+    viewer.SaveAllPages(unwritable);
+    ASSERT_TRUE(finished.wait(60000));
+    EXPECT_TRUE(finished[1][0].toStringList().isEmpty());
+    EXPECT_TRUE(finished[1][1].toString().contains(QStringLiteral("no such folder/Baqara_"))) << finished[1][1].toString().toStdString();
+    EXPECT_FALSE(viewer.Busy());
+}
+
 // ------------------------------------------------------------- page turns
 
 TEST(ViewerPages, TurnsWrapAndTheWheelStopsAtBothEnds)
@@ -260,18 +437,33 @@ TEST(ViewerPages, TurnsWrapAndTheWheelStopsAtBothEnds)
 
 TEST(ViewerPages, TurnsAskedWhileAPageIsDrawnAreDropped)
 {
-    ViewerFolder folder;
-    TViewer viewer(folder.SetUp());
-    viewer.Open(2, hafs());
-    int asked = 0;
-    viewer.View().ProcessPendingEvents = [&] {
-        ++asked;
-        viewer.TurnPage(PageTurn::Next);
+    const struct {
+        const char *name;
+        std::function<void(TViewer &)> turn;
+    } cases[] = {
+        {"key", [](TViewer &viewer) { viewer.TurnPage(PageTurn::Next); }},
+        {"wheel", [](TViewer &viewer) { viewer.WheelTurn(-120); }},
     };
-    viewer.TurnPage(PageTurn::Next);
-    EXPECT_GT(asked, 0);
-    EXPECT_EQ(viewer.PageIndex(), 1);
-    EXPECT_FALSE(viewer.PageBusy());
+    for (const auto &testCase : cases) {
+        SCOPED_TRACE(testCase.name);
+        ViewerFolder folder;
+        TViewer viewer(folder.SetUp());
+        viewer.Open(2, hafs());
+        // A handler of the page shown runs while the drawing is under way.
+        int asked = 0;
+        bool busy = false;
+        QObject::connect(&viewer, &TViewer::PageShown, &viewer, [&] {
+            ++asked;
+            busy = viewer.PageBusy();
+            testCase.turn(viewer);
+        });
+        testCase.turn(viewer);
+        EXPECT_EQ(asked, 1);
+        EXPECT_TRUE(busy);
+        EXPECT_EQ(viewer.PageIndex(), 1);
+        EXPECT_FALSE(viewer.PageBusy());
+        EXPECT_FALSE(viewer.Busy());
+    }
 }
 
 // ------------------------------------------------------------- go to

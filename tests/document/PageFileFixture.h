@@ -168,7 +168,6 @@ public:
         visible = value;
         everShown = everShown || value;
     }
-    void processPendingEvents() override {}
 };
 
 } // namespace lumora::test

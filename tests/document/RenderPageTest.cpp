@@ -631,7 +631,7 @@ TEST(DrawingErrors, RecordsFarOutsideThePageComposeWithoutFault)
     }
     TPageMetafile metafile(QSize(fixture.layout.PageWidth, fixture.layout.PageHeight));
     DrawPageTo(*fixture.page, metafile, 0, 0,
-               TRenderContext{fixture.decorations, fixture.glyphs, ClassicSystemColor, {}, SuraName(fixture.layout.SuraNumber)});
+               TRenderContext{fixture.decorations, fixture.glyphs, ClassicSystemColor, SuraName(fixture.layout.SuraNumber)});
     QImage screen(320, 200, QImage::Format_RGB32);
     screen.fill(Qt::white);
     QPainter painter(&screen);

@@ -17,13 +17,11 @@ public:
     void setMaximum(int value) override { maximum = value; }
     void setPosition(int value) override { positions.push_back(value); }
     void setVisible(bool value) override { visible = value; }
-    void processPendingEvents() override { ++eventRuns; }
 
     int width;
     int maximum = -100;
     std::vector<int> positions;
     bool visible = false;
-    int eventRuns = 0;
 };
 
 } // namespace
@@ -37,7 +35,6 @@ TEST(TProgressControl, StartShowsTheBarAndSetsTheDivisor)
     EXPECT_EQ(bar.maximum, 999);
     EXPECT_EQ(bar.positions, std::vector<int>{0});
     EXPECT_TRUE(bar.visible);
-    EXPECT_EQ(bar.eventRuns, 1);
     EXPECT_TRUE(progress.startTime().isValid());
 }
 
@@ -69,7 +66,6 @@ TEST(TProgressControl, StepToZeroCountsAndMovesOnlyOnMultiples)
         progress.StepTo(0);
     EXPECT_EQ(progress.counter(), 7);
     EXPECT_EQ(bar.positions, (std::vector<int>{0, 2, 5}));
-    EXPECT_EQ(bar.eventRuns, 3);
 }
 
 TEST(TProgressControl, StepToAnIndexLeavesTheCounter)

@@ -18,6 +18,7 @@
 #include <QDir>
 #include <QImageReader>
 #include <QTemporaryDir>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include <gtest/gtest.h>
 
@@ -238,27 +239,24 @@ TEST(PageView, FailedDrawingClearsPageBusyKeepsTheScreenAndTheNextPageDraws)
     EXPECT_NE(view.ScreenBitmap.cacheKey(), shownKey);
 }
 
-TEST(PageView, EventsRunBetweenLinesCannotReplaceTheBookBeingDrawn)
+TEST(PageView, AHandlerOfTheShownPageCannotReplaceItsBook)
 {
     ViewFixture fixture;
     TPageView &view = fixture.view;
     view.OpenSura(2, 26, 1);
     const TBook *book = view.Sura.Book.get();
-    int lines = 0;
     bool refused = false;
-    view.ProcessPendingEvents = [&] {
-        ++lines;
+    view.Display = [&](const QImage &) {
         try {
             view.OpenSura(2, 26);
         } catch (const Error &) {
             refused = true;
         }
     };
-    view.ShowPage(false);
-    EXPECT_EQ(lines, int(view.Sura.Page->Lines.size()));
+    view.ShowPage(true);
     EXPECT_TRUE(refused);
     EXPECT_EQ(view.Sura.Book.get(), book);
-    view.ProcessPendingEvents = {};
+    view.Display = {};
     view.OpenSura(2, 26); // allowed again once the drawing is over
 }
 
@@ -354,12 +352,54 @@ TEST(SharedPrintedPage, TheSuraAfterIsFoundFromTheLastPageAndOnlyWhileThatPageIs
     EXPECT_TRUE(view.RecordedPage.HeaderOffsetsY.empty());
 }
 
+TEST(PageExport, APageComposedInAWorkerIsTheScreenTheViewShows)
+{
+    const struct {
+        const char *name;
+        qreal ratio;
+    } cases[] = {{"one device pixel a pixel", 1.0}, {"a dense screen", 2.0}};
+    for (const auto &testCase : cases) {
+        SCOPED_TRACE(testCase.name);
+        ViewFixture fixture(Decorations::InArchive, QSize(1280, 960), testCase.ratio);
+        TPageView &view = fixture.view;
+        view.OpenSura(2, 26, 1);
+        // The first page has the title decoration behind it.
+        for (const int index : {0, 1}) {
+            const qint64 screenBefore = view.ScreenBitmap.cacheKey();
+            const TPageScreen recorded = view.RecordPageScreen(index);
+            EXPECT_EQ(view.Sura.PageIndex, 1);
+            EXPECT_EQ(view.ScreenBitmap.cacheKey(), screenBefore);
+            const QImage composed = QtConcurrent::run([&recorded] { return ComposePageScreen(recorded); }).result();
+
+            view.SelectPage(index);
+            view.ShowPage(false);
+            EXPECT_EQ(composed, view.ScreenBitmap) << "page " << index;
+            EXPECT_EQ(composed.devicePixelRatio(), testCase.ratio);
+            view.SelectPage(1);
+        }
+    }
+}
+
+TEST(PageExport, APrintedPageSharedWithTheNextSuraIsExportedWhole)
+{
+    SharedPageFixture fixture;
+    TPageView &view = fixture.view;
+    view.OpenSura(2, 26, 2);
+    const TPageScreen recorded = view.RecordPageScreen(2);
+    EXPECT_EQ(recorded.HeaderOffsetsY.size(), 1u); // sura 3's title
+    const QImage composed = QtConcurrent::run([&recorded] { return ComposePageScreen(recorded); }).result();
+    view.ShowPage(false);
+    EXPECT_EQ(composed, view.ScreenBitmap);
+}
+
 TEST(PageExport, WritesEveryPageNamedByItsNumberInTheFormatOfTheExtension)
 {
     ViewFixture fixture;
     TPageView &view = fixture.view;
     view.OpenSura(2, 26, 1);
+    view.ShowPage(false);
     TPage *shown = view.Sura.Page;
+    const qint64 screen = view.ScreenBitmap.cacheKey();
 
     const QString name = fixture.folder.path() + QStringLiteral("/Out.PNG");
     const QStringList written = SaveAllPages(view, name);
@@ -372,6 +412,7 @@ TEST(PageExport, WritesEveryPageNamedByItsNumberInTheFormatOfTheExtension)
     }
     EXPECT_EQ(view.Sura.Page, shown);
     EXPECT_EQ(view.Sura.PageIndex, 1);
+    EXPECT_EQ(view.ScreenBitmap.cacheKey(), screen);
 }
 
 TEST(PageExport, FormatsFollowTheExtensionInAnyCase)
@@ -390,7 +431,8 @@ TEST(PageExport, UnknownExtensionComposesThePagesAndWritesNothing)
     fixture.view.OpenSura(2, 26);
     ASSERT_TRUE(fixture.view.RecordedPage.Metafile.IsEmpty());
     EXPECT_TRUE(SaveAllPages(fixture.view, fixture.folder.path() + QStringLiteral("/Out.gif")).isEmpty());
-    EXPECT_FALSE(fixture.view.RecordedPage.Metafile.IsEmpty());
+    // The pages are composed apart from the view, which stays as it was.
+    EXPECT_TRUE(fixture.view.RecordedPage.Metafile.IsEmpty());
     EXPECT_EQ(QDir(fixture.folder.path()).entryList({QStringLiteral("Out*")}), QStringList());
     EXPECT_EQ(fixture.view.Sura.Page->PageNumber, 1);
 }

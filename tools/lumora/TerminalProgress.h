@@ -16,7 +16,6 @@ public:
     void setMaximum(int maximum) override;
     void setPosition(int position) override;
     void setVisible(bool visible) override;
-    void processPendingEvents() override {}
 
 private:
     static constexpr int BarLength = 40;

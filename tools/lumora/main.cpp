@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QThreadPool>
 
 #include <algorithm>
 #include <cstdio>
@@ -22,6 +23,22 @@ static void printUsage()
         text += QStringLiteral("  %1%2\n").arg(command.name, -12).arg(command.summary);
     text += QStringLiteral("\nRun \"lumora COMMAND --help\" for the options of a command.\n");
     std::fputs(text.toUtf8().constData(), stdout);
+}
+
+static int runCommand(const CommandInfo &command, const QStringList &arguments)
+{
+    try {
+        return command.run(arguments);
+    } catch (const UsageError &error) {
+        printError(error.message);
+        return 2;
+    } catch (const lumora::Error &error) {
+        printError(error.message());
+        return 1;
+    } catch (const std::exception &error) {
+        printError(QString::fromUtf8(error.what()));
+        return 1;
+    }
 }
 
 int main(int argc, char *argv[])
@@ -56,16 +73,8 @@ int main(int argc, char *argv[])
     for (int i = 2; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
 
-    try {
-        return command->run(arguments);
-    } catch (const UsageError &error) {
-        printError(error.message);
-        return 2;
-    } catch (const lumora::Error &error) {
-        printError(error.message());
-        return 1;
-    } catch (const std::exception &error) {
-        printError(QString::fromUtf8(error.what()));
-        return 1;
-    }
+    const int code = runCommand(*command, arguments);
+    // Work left on the thread pool ends before the application does.
+    QThreadPool::globalInstance()->waitForDone();
+    return code;
 }
