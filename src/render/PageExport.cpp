@@ -5,6 +5,7 @@
 #include "foundation/Error.h"
 #include "foundation/Progress.h"
 #include "foundation/Utils.h"
+#include "render/PngWriter.h"
 
 #include <QImageWriter>
 #include <QScopeGuard>
@@ -16,11 +17,6 @@
 namespace lumora {
 
 namespace {
-
-// The PNG writer's compression scale (0..100) at deflate's fastest level: a
-// page of flat colour and text loses little size by it and is written several
-// times faster than at the default level.
-constexpr int FastPngCompression = 20;
 
 } // namespace
 
@@ -100,6 +96,17 @@ void TPageExport::failedAt(int index) const
     }
 }
 
+void TPageExport::writePicture(const QImage &screen, const QString &name) const
+{
+    if (m_format == "PNG") {
+        WritePngFile(screen, name, {.Fast = true});
+        return;
+    }
+    QImageWriter writer(name, m_format);
+    if (!writer.write(screen))
+        throw Error(QStringLiteral("%1: cannot write the picture (%2)").arg(name, writer.errorString()));
+}
+
 TExportedPage TPageExport::writePage(int index) const
 {
     TExportedPage page;
@@ -109,13 +116,11 @@ TExportedPage TPageExport::writePage(int index) const
     const QImage screen = ComposePageScreen(m_pages[std::size_t(index)]);
     if (m_format.isEmpty())
         return page;
-    QImageWriter writer(page.Name, m_format);
-    if (m_format == "PNG")
-        writer.setCompression(FastPngCompression);
-    if (writer.write(screen)) {
+    try {
+        writePicture(screen, page.Name);
         page.Written = true;
-    } else {
-        page.Error = QStringLiteral("%1: cannot write the picture (%2)").arg(page.Name, writer.errorString());
+    } catch (const Error &error) {
+        page.Error = error.message();
         failedAt(index);
     }
     return page;

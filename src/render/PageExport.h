@@ -3,7 +3,7 @@
 // viewer shows it: one file per page, named "<name>_<page><extension>" after
 // the chosen name (page numbers from 1, the extension as typed), in the format
 // its extension names (".png", ".jpg" or ".bmp", in any case). PNG pictures
-// are written with fast compression.
+// are written with the fast encoding of PngWriter.h.
 //
 // The pages are recorded on the thread of the view (its book, glyph cache and
 // decorations belong to it); then each page is composed and written on the
@@ -80,6 +80,8 @@ signals:
 
 private:
     TExportedPage writePage(int index) const;
+    // Throws lumora::Error naming the file.
+    void writePicture(const QImage &screen, const QString &name) const;
     // Whether page index is not to be written: the export was cancelled, or a
     // page before it failed.
     bool skips(int index) const;
