@@ -6,7 +6,8 @@
 //   OpenToFirstScreen  the sura read from its archive to its first screen, in
 //                   a new view (nothing shaped yet) and in a view that has
 //                   shown the sura before;
-//   ExportAllPages  every page composed and written as PNG.
+//   ExportAllPages  every page recorded, then composed and written on the
+//                   thread pool, as PNG and as JPEG (the viewer's Save As).
 // Run: QT_QPA_PLATFORM=offscreen bench_render (or the run_bench_render target).
 
 #include "document/SyntheticBook.h"
@@ -20,6 +21,7 @@
 
 #include <QGuiApplication>
 #include <QTemporaryDir>
+#include <QThreadPool>
 
 #include <benchmark/benchmark.h>
 
@@ -116,11 +118,11 @@ void OpenToFirstScreenAgain(benchmark::State &state)
     }
 }
 
-void ExportAllPages(benchmark::State &state)
+void ExportAllPages(benchmark::State &state, const char *extension)
 {
     auto view = fixture->OpenView();
     QTemporaryDir out;
-    const QString name = out.path() + QStringLiteral("/Baqara.png");
+    const QString name = out.path() + QStringLiteral("/Baqara") + QLatin1String(extension);
     for (auto _ : state)
         benchmark::DoNotOptimize(SaveAllPages(*view, name).size());
     state.counters["pages"] = view->Sura.Book->Count();
@@ -133,7 +135,10 @@ BENCHMARK(ComposeScreen)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportA
 BENCHMARK(PageTurn)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(OpenToFirstScreenNewView)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(OpenToFirstScreenAgain)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(ExportAllPages)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3)->ReportAggregatesOnly(true);
+BENCHMARK_CAPTURE(ExportAllPages, png, ".png")
+    ->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1)->Repetitions(3)->ReportAggregatesOnly(true);
+BENCHMARK_CAPTURE(ExportAllPages, jpg, ".jpg")
+    ->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1)->Repetitions(3)->ReportAggregatesOnly(true);
 
 int main(int argc, char **argv)
 {
@@ -147,5 +152,6 @@ int main(int argc, char **argv)
     fixture = &shared;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    QThreadPool::globalInstance()->waitForDone();
     return 0;
 }
