@@ -450,7 +450,8 @@ void TSlideFrm::endExport(const QString &error)
     }
     if (!error.isEmpty())
         QMessageBox::critical(this, Title,
-                              QStringLiteral("%1 failed:\n%2").arg(withoutDots(m_menu->SaveAs1->text()), error));
+                              LoadText(TextId(CommandFailedText, m_viewer->Language()))
+                                  .arg(withoutDots(m_menu->SaveAs1->text()), error));
 }
 
 void TSlideFrm::properties()
