@@ -372,6 +372,8 @@ std::vector<TSuraComposer::Entry> TSuraComposer::entriesOf(const TSuraVerses &su
             } catch (const Error &error) {
                 throw Error(QStringLiteral("%1: %2").arg(where, error.message()));
             }
+            if (!word.LoneMark.isEmpty())
+                checkLoneMark(word, *entry.shaped, where);
             entry.colorIndex = RuleColorIndex(word.Text);
             entry.width = entry.shaped->Width;
             entry.firstLine = verse->FirstMushafLine();
@@ -389,6 +391,24 @@ std::vector<TSuraComposer::Entry> TSuraComposer::entriesOf(const TSuraVerses &su
         entries.push_back(end);
     }
     return entries;
+}
+
+void TSuraComposer::checkLoneMark(const TVerseWord &word, const TShapedWord &shaped, const QString &where) const
+{
+    const auto pauseSignOf = [&](QChar c) {
+        const std::optional<int> code = SignCodeOfMark(c.unicode(), m_shaper.Style());
+        return code && IsPauseSignCode(*code) ? *code : 0;
+    };
+    const int code = word.LoneMark.size() == 1 ? pauseSignOf(word.LoneMark.front()) : 0;
+    const auto pauseSigns = std::count_if(word.Text.begin(), word.Text.end(), [&](QChar c) { return pauseSignOf(c) != 0; });
+    if (code != 0 && pauseSigns == 1 && shaped.PauseCode == uint32_t(code))
+        return;
+    const QString why = code == 0       ? QStringLiteral("it is not one pause sign")
+                        : pauseSigns > 1 ? QStringLiteral("the word has a pause sign of its own")
+                                         : QStringLiteral("it is not drawn as the word's pause sign");
+    throw Error(QStringLiteral("way %1: %2: the lone mark \"%3\" (%4) cannot be joined to the word \"%5\" before it: %6")
+                    .arg(m_identity.Way)
+                    .arg(where, word.LoneMark, CodePointsOf(word.LoneMark), word.Text.chopped(word.LoneMark.size()), why));
 }
 
 int TSuraComposer::titleLineOf(const TSuraVerses &sura, bool &basmalaLine) const

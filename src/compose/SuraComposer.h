@@ -36,6 +36,7 @@ namespace lumora {
 class TWordShaper;
 struct TShapedWord;
 class TWordKeys;
+struct TVerseWord;
 
 // What the header of every page file of the way says about it.
 struct TWayIdentity {
@@ -88,6 +89,9 @@ private:
     };
 
     std::vector<Entry> entriesOf(const TSuraVerses &sura) const;
+    // A mark the source wrote apart from its word must be drawn as the pause
+    // sign of the word it was joined to; throws naming the way, verse and mark.
+    void checkLoneMark(const TVerseWord &word, const TShapedWord &shaped, const QString &where) const;
     // The Mushaf line of the sura's title; tells whether a basmala line follows it.
     int titleLineOf(const TSuraVerses &sura, bool &basmalaLine) const;
     std::map<int, std::vector<Placed>> breakIntoLines(const std::vector<Entry> &entries, int sura) const;

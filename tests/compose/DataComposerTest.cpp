@@ -318,6 +318,14 @@ TEST_F(ComposeSubsetTest, BadSourcesStopBeforeAnythingIsWritten)
         {"no page", QByteArray(good).replace("\n113,604,8,8,4,", "\n113,,8,8,4,"), "sura 113 verse 4: no page"},
         {"no line", QByteArray(good).replace("\n114,604,13,13,4,", "\n114,604,,13,4,"), "sura 114 verse 4: no first line"},
         {"order", QByteArray(good).replace("\n113,604,7,7,2,", "\n113,604,9,9,2,"), "sura 113 verse 2: it starts on page 604 line 9, but verse 1 ends on page 604 line 7"},
+        {"lone mark first", QByteArray(good).replace("\n114,604,12,12,2,\"", "\n114,604,12,12,2,\"ۚ "),
+         "sura 114 verse 2: the lone mark \"ۚ\" (U+06DA) has no word before it to join"},
+        {"lone vowel", QByteArray(good).replace("\u00a0٢\"\n114,604,12,13,3,", " َ\u00a0٢\"\n114,604,12,13,3,"),
+         "way 26: hafs.csv: line 22: sura 114 verse 2: the lone mark \"َ\" (U+064E) cannot be joined to the word "
+         "\"ٱلنَّاسِ\" before it: it is not one pause sign"},
+        {"second pause sign", QByteArray(good).replace("\u00a0٢\"\n114,604,12,13,3,", "ۚ ۖ\u00a0٢\"\n114,604,12,13,3,"),
+         "way 26: hafs.csv: line 22: sura 114 verse 2: the lone mark \"ۖ\" (U+06D6) cannot be joined to the word "
+         "\"ٱلنَّاسِۚ\" before it: the word has a pause sign of its own"},
     };
     QDir().mkpath(output.filePath(QStringLiteral("DataLM")));
     for (const auto &c : cases) {

@@ -160,6 +160,32 @@ TEST_F(TransmissionsTest, ALineTooWideForItsGapsIsCondensedIntoTheBlock)
     EXPECT_GT(words, 5);
 }
 
+TEST_F(TransmissionsTest, ALoneMarkOfTheSourceIsThePauseSignOfTheWordBeforeIt)
+{
+    // al-Duri and al-Susi write the pause sign after «اُ۬لسَّبِيلَ» (4:44, word
+    // 14) apart from it: it is that word's pause sign, and no empty word stands
+    // between it and the next.
+    for (const int way : {9, 11}) {
+        SCOPED_TRACE(way);
+        const auto book = read(way, 4);
+        std::map<uint32_t, const PlacedWord> verse;
+        for (const PlacedWord &placed : wordsOf(*book->book))
+            if (placed.record().VerseNumber == 44 && placed.record().WordId != 0)
+                verse.emplace(placed.record().Ref & 0xFF, placed);
+        ASSERT_EQ(verse.size(), 23u) << "one record per word of the verse";
+        EXPECT_EQ(verse.rbegin()->first, 23u);
+        for (const auto &[position, placed] : verse) {
+            EXPECT_FALSE(placed.entry->Text.isEmpty()) << "word " << position;
+            EXPECT_GT(placed.record().Width, 0) << "word " << position;
+        }
+        const TWordParams &path = verse.at(14).record();
+        EXPECT_EQ(path.PauseCode, 54u);
+        const TSignList *signs = book->book->FindSignListOfWord(path.WordId);
+        ASSERT_NE(signs, nullptr);
+        EXPECT_TRUE(std::any_of(signs->begin(), signs->end(), [](const TSignItem &item) { return item.SignCode == 54; }));
+    }
+}
+
 TEST_F(TransmissionsTest, HeaderNamesTheWayItsRecitationAndItsReadingsSchool)
 {
     struct Case {
