@@ -85,7 +85,9 @@ private:
         double Width = 0;        // of the measure
         double Right = 0;        // its right edge
         bool LastOfSura = false; // the sura's last line
-        bool Opening = false;    // a line of the two opening pages
+        // Set at natural spacing and centred unless wider than the block: the
+        // lines of the two opening pages and a sura's basmala of words.
+        bool Centred = false;
     };
 
     std::vector<Entry> entriesOf(const TSuraVerses &sura) const;
@@ -97,14 +99,19 @@ private:
     std::map<int, std::vector<Placed>> breakIntoLines(const std::vector<Entry> &entries, int sura) const;
     TLineFrame frameOf(int page, bool lastOfSura) const;
     void placeLine(std::vector<Placed> &line, int page, int lineIndex, const TLineFrame &frame, TComposeStats &stats) const;
-    // What stands under the title: the basmala, or a verse line whose ink reaches InkTop.
+    // What stands under the title: the ornamental basmala, or words (the
+    // basmala's or a verse line's) whose ink reaches InkTop.
     struct TBelowTitle {
         bool Basmala = false;
         double InkTop = 0;
+        int BasmalaWordsWidth = 0; // of a sura's basmala drawn as words instead of the ornament
     };
-    // Returns the height of the basmala's ink above its baseline when it is a line of words.
-    double addBasmala(TPageFileLine &line, int sura, int page, int lineIndex, TComposeStats &stats,
+    // The basmala on `line`, its words set on `baseline`. Returns the height
+    // of its ink above the baseline when it is a line of words, else 0.
+    double addBasmala(TPageFileLine &line, int sura, int page, int lineIndex, int baseline, TComposeStats &stats,
                       std::vector<const TShapedWord *> &used) const;
+    // The baseline of the basmala drawn under the title on printed line `titleLine`.
+    int basmalaBaselineOf(int titleLine) const;
     static double inkAboveOf(const std::vector<Placed> &line);
     TPageFileWord wordEntry(const Placed &placed, int sura) const;
     // The width of a placed entry's box, condensed by its stretch.
@@ -120,6 +127,7 @@ private:
     TWordShaper &m_shaper;
     TWordKeys &m_keys;
     std::vector<QString> m_basmala;
+    bool m_ornamentIsOwnBasmala; // the layout's ornament writes the basmala as the way does
     const TMushafSource &m_source;
     QFont m_markerFont; // verse numbers, for their widths
     TWordOccurrences m_occurrences; // of each word in the way's source
@@ -130,5 +138,16 @@ QByteArray VerseNumberText(int number);
 
 // True when the words are the basmala's (compared letter by letter, marks left out).
 bool IsBasmala(const std::vector<QString> &words, const std::vector<QString> &basmala);
+
+// True when the words are those the ornamental basmala draws, mark for mark.
+bool IsOrnamentBasmala(const std::vector<QString> &words);
+
+// Checks that the basmala line of a sura's opening page is the way's own:
+// either without records, drawn from the ornament, whose words must then be
+// the way's (`basmala`), or every word with a record marked as the way's own
+// basmala (OwnBasmalaWordFlag), keyed as the way's words are shaped (`keys`,
+// in order). Throws lumora::Error naming `where` otherwise.
+void CheckSuraBasmala(const TPageFileLine &line, const std::vector<QString> &basmala, const std::vector<uint32_t> &keys,
+                      const QString &where);
 
 } // namespace lumora

@@ -397,6 +397,57 @@ TEST(VerseNumberTextTest, DigitsOfThePageFontMostSignificantFirst)
     EXPECT_EQ(VerseNumberText(10), QByteArray("\xE2\xE0"));
 }
 
+TEST(CheckSuraBasmalaTest, TheBasmalaUnderATitleMustBeTheWaysOwn)
+{
+    const QStringList ornamentWords = OrnamentBasmalaText.split(QLatin1Char(' '));
+    const std::vector<QString> hafs(ornamentWords.begin(), ornamentWords.end());
+    const std::vector<QString> warsh = {QString::fromUtf8("بِسْمِ"), QString::fromUtf8("اِ۬للَّهِ"),
+                                        QString::fromUtf8("اِ۬لرَّحْمَٰنِ"), QString::fromUtf8("اِ۬لرَّحِيمِ")};
+    const std::vector<uint32_t> keys = {11, 12, 13, 14};
+    const auto ornament = [] {
+        TPageFileLine line;
+        for (const char *word : {"a", "b", "c", "d"})
+            line.Words.push_back({QByteArray(word), std::nullopt, 0});
+        return line;
+    };
+    const auto words = [](std::vector<uint32_t> ids, uint8_t flags) {
+        TPageFileLine line;
+        for (const uint32_t id : ids) {
+            TWordFileRecord record{};
+            record.WordId = id;
+            record.Flags = flags;
+            line.Words.push_back({QByteArray("w"), record, 0});
+        }
+        return line;
+    };
+    const struct {
+        const char *what;
+        TPageFileLine line;
+        const std::vector<QString> &basmala;
+        bool own;
+    } cases[] = {
+        {"the ornament for a way that writes it as Hafs does", ornament(), hafs, true},
+        {"the ornament for Warsh", ornament(), warsh, false},
+        {"Warsh's own words", words(keys, OwnBasmalaWordFlag), warsh, true},
+        {"other words", words({11, 12, 13, 15}, OwnBasmalaWordFlag), warsh, false},
+        {"a word missing", words({11, 12, 13}, OwnBasmalaWordFlag), warsh, false},
+        {"words not marked as the way's basmala", words(keys, 0), warsh, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.own) {
+            EXPECT_NO_THROW(CheckSuraBasmala(c.line, c.basmala, keys, QStringLiteral("way 3: sura 2")));
+            continue;
+        }
+        try {
+            CheckSuraBasmala(c.line, c.basmala, keys, QStringLiteral("way 3: sura 2"));
+            ADD_FAILURE() << "no error";
+        } catch (const Error &error) {
+            EXPECT_TRUE(error.message().startsWith(QStringLiteral("way 3: sura 2: "))) << error.message().toStdString();
+        }
+    }
+}
+
 // Suras of the bundled sources of both ways, composed once for the tests below.
 class ComposeBundledTest : public ::testing::Test {
 protected:
@@ -571,6 +622,56 @@ TEST_F(ComposeBundledTest, OpeningPagesStandInTheMiddleOfThePage)
         }
 }
 
+TEST_F(ComposeBundledTest, TheBasmalaOverEachSuraIsTheWaysOwn)
+{
+    // Hafs writes the basmala as the ornament draws it; Warsh writes it with
+    // its own wasla and round sukun, as its Al-Fatiha shows it: its suras open
+    // with those words, centred at natural spacing on the basmala's baseline.
+    const auto hafs = read(26, 2);
+    for (const TWordEntry &word : hafs->book->PageAt(0)->Lines[1].Words)
+        EXPECT_FALSE(word.Params) << "Hafs: the ornament";
+
+    const auto fatiha = read(3, 1);
+    std::vector<std::pair<QByteArray, std::vector<int>>> own; // text and sign codes of each word
+    const auto drawn = [](const TBook &book, const TWordEntry &word) {
+        std::vector<int> codes;
+        if (const TSignList *signs = book.FindSignListOfWord(word.Params->WordId))
+            for (const TSignItem &item : *signs)
+                codes.push_back(item.SignCode);
+        return std::pair(word.Text, codes);
+    };
+    for (const PlacedWord &placed : wordsOf(*fatiha->book))
+        if (placed.record().VerseNumber == 0)
+            own.push_back(drawn(*fatiha->book, *placed.entry));
+    ASSERT_EQ(own.size(), 4u);
+    EXPECT_TRUE(std::any_of(own[1].second.begin(), own[1].second.end(), [](int code) { return code == 76; }))
+        << "the filled stop over the alef of «اِ۬للَّهِ»";
+
+    for (const int sura : {2, 112, 113, 114}) {
+        SCOPED_TRACE(sura);
+        const auto read = ComposeBundledTest::read(3, sura);
+        const TBook &book = *read->book;
+        const TLayoutParams &layout = read->layout;
+        const TLine &line = book.PageAt(0)->Lines[1];
+        ASSERT_EQ(line.Words.size(), 4u);
+        const int baseline = book.HeaderBandHeight() + int(std::lround(layout.LineAbove * 0.2)) + layout.BasmalaOffsetY;
+        for (std::size_t k = 0; k < 4; ++k) {
+            const TWordEntry &word = line.Words[k];
+            ASSERT_TRUE(word.Params) << k;
+            EXPECT_TRUE(word.Params->Flags & OwnBasmalaWordFlag) << k;
+            EXPECT_EQ(drawn(book, word), own[k]) << k;
+            EXPECT_EQ(word.Params->Y, baseline - layout.Ascent) << k;
+            if (k > 0) {
+                EXPECT_NEAR(line.Words[k - 1].Params->X - (word.Params->X + word.Params->Width), layout.SpaceWidth, 1) << k;
+            }
+        }
+        const int right = line.Words.front().Params->X + line.Words.front().Params->Width;
+        const int left = line.Words.back().Params->X;
+        EXPECT_NEAR(left, layout.PageWidth - right, 2) << "centred";
+        EXPECT_EQ(read->info.BasmalaWidth, right - left);
+    }
+}
+
 TEST_F(ComposeBundledTest, TitleBandsStayClearOfTheLinesAroundThem)
 {
     // The rows of the title pictures that hold ink.
@@ -606,21 +707,24 @@ TEST_F(ComposeBundledTest, TitleBandsStayClearOfTheLinesAroundThem)
             // place, or the first line of verses.
             const TPage &page = *book.PageAt(0);
             double below = 1e9;
-            if (sura != 1) {
+            const bool ornament = sura != 1 && !page.Lines[1].Words.front().Params;
+            if (ornament) {
                 const QFontMetricsF basmala(CanvasFont(OrnamentalBasmalaFontName, OrnamentalBasmalaSize(layout.FontSize)));
                 const double y = book.HeaderBandHeight() + std::lround(layout.LineAbove * 0.2) + layout.BasmalaOffsetY;
                 below = y + basmala.tightBoundingRect(AnsiToWide(layout.BasmalaGlyphs.text())).top();
             } else {
+                // The words of the basmala (on their baseline) or of the first verse line.
                 int l = 1;
                 while (page.Lines[std::size_t(l)].Words.empty())
                     ++l;
                 for (const TWordEntry &entry : page.Lines[std::size_t(l)].Words) {
                     if (!entry.Params || entry.Params->WordId == 0)
                         continue;
-                    below = std::min(below, baseline(l) + text.tightBoundingRect(AnsiToWide(entry.Text)).top());
+                    const double top = entry.Params->Y; // the top of its line, baseline - Ascent
+                    below = std::min(below, top + layout.Ascent + text.tightBoundingRect(AnsiToWide(entry.Text)).top());
                     if (const TSignList *list = book.FindSignListOfWord(entry.Params->WordId))
                         for (const TSignItem &item : *list)
-                            below = std::min(below, baseline(l) - layout.Ascent + item.DY - signs.Codes[item.SignCode].YMax * unit);
+                            below = std::min(below, top + item.DY - signs.Codes[item.SignCode].YMax * unit);
                 }
             }
             EXPECT_LE(bottom + Clearance, below) << "the band touches the line under it";

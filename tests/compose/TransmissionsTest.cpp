@@ -186,6 +186,43 @@ TEST_F(TransmissionsTest, ALoneMarkOfTheSourceIsThePauseSignOfTheWordBeforeIt)
     }
 }
 
+TEST_F(TransmissionsTest, EachWayOpensItsSurasWithItsOwnBasmala)
+{
+    // The ornament writes the basmala as Hafs does; Warsh, Qalun, al-Duri and
+    // al-Susi write it with their own wasla (and, in Warsh and Qalun, the
+    // round sukun): their suras open with the words of their Al-Fatiha.
+    const struct {
+        int way;
+        bool ornament;
+    } cases[] = {{26, true}, {23, true}, {5, true}, {7, true}, {3, false}, {1, false}, {9, false}, {11, false}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.way);
+        std::vector<std::pair<QByteArray, uint32_t>> fatiha; // text and word key of each word of its basmala
+        const auto first = read(c.way, 1);
+        for (const PlacedWord &placed : wordsOf(*first->book))
+            if (placed.record().VerseNumber == (c.ornament ? 1 : 0) && placed.record().WordId != 0 && fatiha.size() < 4)
+                fatiha.push_back({placed.entry->Text, placed.record().WordId});
+        ASSERT_EQ(fatiha.size(), 4u);
+        for (const int sura : {2, 36, 114}) {
+            SCOPED_TRACE(sura);
+            const auto book = read(c.way, sura);
+            const TLine &line = book->book->PageAt(0)->Lines[1];
+            ASSERT_EQ(line.Words.size(), 4u);
+            for (std::size_t k = 0; k < 4; ++k) {
+                const TWordEntry &word = line.Words[k];
+                if (c.ornament) {
+                    EXPECT_FALSE(word.Params) << "drawn from the ornament";
+                    continue;
+                }
+                ASSERT_TRUE(word.Params) << k;
+                EXPECT_TRUE(word.Params->Flags & OwnBasmalaWordFlag) << k;
+                EXPECT_EQ(word.Text, fatiha[k].first) << k;
+                EXPECT_EQ(word.Params->WordId, fatiha[k].second) << k << ": the same text and signs";
+            }
+        }
+    }
+}
+
 TEST_F(TransmissionsTest, HeaderNamesTheWayItsRecitationAndItsReadingsSchool)
 {
     struct Case {
