@@ -574,15 +574,25 @@ TEST_F(ComposeBundledTest, JustifiedLinesFillTheBlockWithEvenGaps)
     }
 }
 
-TEST_F(ComposeBundledTest, ShortLastLinesAreCentredAtNaturalSpacing)
+TEST_F(ComposeBundledTest, ShortLinesAreCentredAtNaturalSpacing)
 {
+    // The last lines of suras 112 and 114, and the line before the last of
+    // sura 114 («يُوَسۡوِسُ فِي صُدُورِ ٱلنَّاسِ»), which the print leaves short.
+    const struct {
+        int sura;
+        int fromEnd; // 0: the last line of the sura's last page
+    } cases[] = {{112, 0}, {114, 0}, {114, 1}};
     for (const int way : {26, 3})
-        for (const int sura : {112, 114}) {
-            SCOPED_TRACE(testing::Message() << "way " << way << " sura " << sura);
+        for (const auto &c : cases) {
+            const int sura = c.sura;
+            SCOPED_TRACE(testing::Message() << "way " << way << " sura " << sura << " line " << c.fromEnd << " from the end");
             const auto read = ComposeBundledTest::read(way, sura);
             const TPage &page = *read->book->PageAt(read->book->Count() - 1);
-            const std::vector<const TWordParams *> boxes = boxesOf(page, int(page.Lines.size()) - 1);
+            const int line = int(page.Lines.size()) - 1 - c.fromEnd;
+            const std::vector<const TWordParams *> boxes = boxesOf(page, line);
             ASSERT_GE(boxes.size(), 2u);
+            for (const TWordEntry &entry : page.Lines[std::size_t(line)].Words)
+                EXPECT_FALSE(entry.Text.contains('\xDC')) << "not elongated: " << entry.Text.toStdString();
             for (std::size_t k = 1; k < boxes.size(); ++k)
                 EXPECT_NEAR(boxes[k - 1]->X - (boxes[k]->X + boxes[k]->Width), read->layout.SpaceWidth, 1);
             const int right = read->layout.PageWidth - (boxes.front()->X + boxes.front()->Width);
