@@ -3,10 +3,14 @@
 // verses in the Mushaf source: page for page and line for line as the printed
 // Mushaf, each verse from its first printed line to its last, the words
 // shaped and measured in the page font and set right to left across the line
-// (justified with kashida, LineJustifier.h; a sura's short last line and the
-// lines of the two opening pages centred at natural spacing), a verse-end
+// (justified with kashida, LineJustifier.h; a sura's short last line, a line
+// the print leaves short and the lines of the two opening pages centred at
+// natural spacing), a verse-end
 // entry after each verse, and on the sura's first page the title line and the
-// basmala where the printed page has them.
+// basmala where the printed page has them. The basmala under a title is the
+// layout's ornament when that writes it as the way does; otherwise it is the
+// way's own words, with records marked OwnBasmalaWordFlag, centred at natural
+// spacing on the basmala's baseline.
 //
 // Lines of a page keep their printed places: printed line n is line n - 1 of
 // the page, except on the two opening pages, whose few lines move down

@@ -79,7 +79,7 @@ TVerseText SplitVerseText(const QString &text, const QString &where)
             verse.Words.back().LoneMark += token;
             continue;
         }
-        verse.Words.push_back({token, quarterMark});
+        verse.Words.push_back({token, quarterMark, QString()});
         quarterMark = false;
     }
     if (quarterMark)
