@@ -10,6 +10,8 @@
 #include "compose/PageGeometry.h"
 #include "document/LayoutParams.h"
 
+#include <QString>
+
 namespace lumora {
 
 // The page font and the verse-end text of the composed data. The Maghribi ways
@@ -24,6 +26,13 @@ constexpr char ComposedWordSeparator = ' ';
 // The basmala of the ornamental font without its cartouche, which would reach
 // into the title band or the next line.
 constexpr char ComposedBasmalaGlyph = 'B';
+// The words that glyph draws: the basmala as the Mushaf of Madina in the Hafs
+// transmission writes it, with the alef wasla and the Mashriqi sukun. A way
+// that writes its basmala otherwise draws its own words instead.
+inline const QString OrnamentBasmalaText =
+    QStringLiteral(u"\u0628\u0650\u0633\u06E1\u0645\u0650 \u0671\u0644\u0644\u0651\u064E\u0647\u0650 "
+                   u"\u0671\u0644\u0631\u0651\u064E\u062D\u06E1\u0645\u064E\u0670\u0646\u0650 "
+                   u"\u0671\u0644\u0631\u0651\u064E\u062D\u0650\u064A\u0645\u0650");
 
 constexpr TColor Rgb(int red, int green, int blue)
 {

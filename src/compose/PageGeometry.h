@@ -27,7 +27,11 @@ struct TPageGeometry {
     int LineBelow = 24;
     int NormalGap = 10;         // gap between words at a line's natural width
     int MinGap = 3;             // the narrowest gap of a full line
-    int MaxGap = 64;            // wider gaps leave a short line centred
+    // The widest gap of a justified line, one and a half ems of the page font:
+    // the print fills its lines with elongations and never opens wider
+    // gaps, so a line that would need them is one the print leaves short
+    // (Sura 114 «يُوَسۡوِسُ فِي صُدُورِ ٱلنَّاسِ» would need 63); it is centred.
+    int MaxGap = 48;
     double CentredLineShare = 0.62; // share of the block width a line of the opening pages comes near
     int MarkerGlyphDX = 0;      // the verse-end ornament inside its box
     int MarkerGlyphDY = -6;     // below 0: above the line's baseline

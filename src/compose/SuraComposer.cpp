@@ -18,6 +18,7 @@
 #include "document/PageFileReader.h"
 
 #include <QFontMetricsF>
+#include <QStringList>
 
 #include <algorithm>
 #include <array>
@@ -105,6 +106,30 @@ bool IsBasmala(const std::vector<QString> &words, const std::vector<QString> &ba
     return words.size() == basmala.size();
 }
 
+bool IsOrnamentBasmala(const std::vector<QString> &words)
+{
+    QStringList text(words.begin(), words.end());
+    return text.join(QLatin1Char(' ')) == OrnamentBasmalaText;
+}
+
+void CheckSuraBasmala(const TPageFileLine &line, const std::vector<QString> &basmala, const std::vector<uint32_t> &keys,
+                      const QString &where)
+{
+    const auto records = std::count_if(line.Words.begin(), line.Words.end(), [](const auto &word) { return word.Record.has_value(); });
+    if (records == 0) {
+        if (!IsOrnamentBasmala(basmala))
+            throw Error(QStringLiteral("%1: the basmala is drawn from the ornament, which does not write it as this way does (%2)")
+                            .arg(where, QStringList(basmala.begin(), basmala.end()).join(QLatin1Char(' '))));
+        return;
+    }
+    std::vector<uint32_t> drawn;
+    for (const TPageFileWord &word : line.Words)
+        if (word.Record && (word.Record->Flags & OwnBasmalaWordFlag))
+            drawn.push_back(word.Record->WordId);
+    if (drawn.size() != line.Words.size() || drawn != keys)
+        throw Error(QStringLiteral("%1: the words of the basmala are not the way's own").arg(where));
+}
+
 TComposeStats &TComposeStats::operator+=(const TComposeStats &other)
 {
     Pages += other.Pages;
@@ -146,7 +171,8 @@ struct TSuraComposer::Placed {
 
 TSuraComposer::TSuraComposer(const TPageGeometry &geometry, const TWayIdentity &identity, TWordShaper &shaper,
                              TWordKeys &keys, const std::vector<QString> &basmala, const TMushafSource &source)
-    : m_geometry(geometry), m_identity(identity), m_shaper(shaper), m_keys(keys), m_basmala(basmala), m_source(source),
+    : m_geometry(geometry), m_identity(identity), m_shaper(shaper), m_keys(keys), m_basmala(basmala),
+      m_ornamentIsOwnBasmala(IsOrnamentBasmala(basmala)), m_source(source),
       m_markerFont(CanvasFont(QString::fromLatin1(ComposedFontName), MarkerSize(geometry.FontSize))),
       m_occurrences(source)
 {
@@ -180,9 +206,9 @@ void TSuraComposer::placeLine(std::vector<Placed> &line, int page, int lineIndex
     // and so do the lines of the opening pages, centred one under the other as
     // the print sets them, unless one is wider than the block.
     const bool shortLine = frame.LastOfSura && natural < ShortLineShare * frame.Width;
-    const bool opening = frame.Opening && natural <= frame.Width;
+    const bool centred = frame.Centred && natural <= frame.Width;
     TJustifiedLine justified;
-    if (!shortLine && !opening)
+    if (!shortLine && !centred)
         justified = JustifyLine(entries, frame.Width,
                                 {double(m_geometry.NormalGap), double(m_geometry.MinGap), double(m_geometry.MaxGap)});
 
@@ -245,7 +271,7 @@ void TSuraComposer::placeLine(std::vector<Placed> &line, int page, int lineIndex
         }
         break;
     case TLineSetting::Natural:
-        if (!frame.LastOfSura && !frame.Opening) {
+        if (!frame.LastOfSura && !frame.Centred) {
             ++stats.ShortLines;
             stats.ShortPlaces.push_back(place);
         }
@@ -372,6 +398,8 @@ std::vector<TSuraComposer::Entry> TSuraComposer::entriesOf(const TSuraVerses &su
             } catch (const Error &error) {
                 throw Error(QStringLiteral("%1: %2").arg(where, error.message()));
             }
+            if (!word.LoneMark.isEmpty())
+                checkLoneMark(word, *entry.shaped, where);
             entry.colorIndex = RuleColorIndex(word.Text);
             entry.width = entry.shaped->Width;
             entry.firstLine = verse->FirstMushafLine();
@@ -389,6 +417,24 @@ std::vector<TSuraComposer::Entry> TSuraComposer::entriesOf(const TSuraVerses &su
         entries.push_back(end);
     }
     return entries;
+}
+
+void TSuraComposer::checkLoneMark(const TVerseWord &word, const TShapedWord &shaped, const QString &where) const
+{
+    const auto pauseSignOf = [&](QChar c) {
+        const std::optional<int> code = SignCodeOfMark(c.unicode(), m_shaper.Style());
+        return code && IsPauseSignCode(*code) ? *code : 0;
+    };
+    const int code = word.LoneMark.size() == 1 ? pauseSignOf(word.LoneMark.front()) : 0;
+    const auto pauseSigns = std::count_if(word.Text.begin(), word.Text.end(), [&](QChar c) { return pauseSignOf(c) != 0; });
+    if (code != 0 && pauseSigns == 1 && shaped.PauseCode == uint32_t(code))
+        return;
+    const QString why = code == 0       ? QStringLiteral("it is not one pause sign")
+                        : pauseSigns > 1 ? QStringLiteral("the word has a pause sign of its own")
+                                         : QStringLiteral("it is not drawn as the word's pause sign");
+    throw Error(QStringLiteral("way %1: %2: the lone mark \"%3\" (%4) cannot be joined to the word \"%5\" before it: %6")
+                    .arg(m_identity.Way)
+                    .arg(where, word.LoneMark, CodePointsOf(word.LoneMark), word.Text.chopped(word.LoneMark.size()), why));
 }
 
 int TSuraComposer::titleLineOf(const TSuraVerses &sura, bool &basmalaLine) const
@@ -433,17 +479,18 @@ std::map<int, std::vector<TSuraComposer::Placed>> TSuraComposer::breakIntoLines(
     return byLine;
 }
 
-double TSuraComposer::addBasmala(TPageFileLine &line, int sura, int page, int lineIndex, TComposeStats &stats,
-                                 std::vector<const TShapedWord *> &used) const
+double TSuraComposer::addBasmala(TPageFileLine &line, int sura, int page, int lineIndex, int baseline,
+                                 TComposeStats &stats, std::vector<const TShapedWord *> &used) const
 {
-    if (sura != 1) {
-        // Drawn from the line text at the header's place; the words need no records.
+    if (sura != 1 && m_ornamentIsOwnBasmala) {
+        // Drawn from the layout's ornament at the header's place; the words need no records.
         for (const QString &word : m_basmala)
             line.Words.push_back({m_shaper.Shape(word, false).Text, std::nullopt, 0});
         return 0;
     }
-    // Sura 1 draws line 1 as an ordinary line: the basmala's words carry
-    // records like any other, on their own printed line.
+    // The way's own words, with records like any verse's: in sura 1 an
+    // ordinary line on its own printed line, elsewhere centred at natural
+    // spacing on the basmala's baseline.
     std::vector<Entry> words(m_basmala.size());
     std::vector<Placed> placed;
     for (std::size_t k = 0; k < m_basmala.size(); ++k) {
@@ -456,12 +503,23 @@ double TSuraComposer::addBasmala(TPageFileLine &line, int sura, int page, int li
         words[k].width = words[k].shaped->Width;
         placed.push_back({&words[k]});
     }
-    placeLine(placed, page, lineIndex, frameOf(page, false), stats);
+    TLineFrame frame = frameOf(page, false);
+    frame.Centred = frame.Centred || sura != 1;
+    placeLine(placed, page, lineIndex, frame, stats);
     for (const Placed &word : placed) {
-        line.Words.push_back(wordEntry(word, sura));
+        TPageFileWord entry = wordEntry(word, sura);
+        entry.Record->Y = baseline - m_geometry.Ascent;
+        if (sura != 1)
+            entry.Record->Flags |= OwnBasmalaWordFlag;
+        line.Words.push_back(entry);
         used.push_back(word.shaped);
     }
     return inkAboveOf(placed);
+}
+
+int TSuraComposer::basmalaBaselineOf(int titleLine) const
+{
+    return m_geometry.Baseline(titleLine + 1) + m_geometry.BasmalaBaselineDrop;
 }
 
 double TSuraComposer::inkAboveOf(const std::vector<Placed> &line)
@@ -477,7 +535,7 @@ TSuraComposer::TLineFrame TSuraComposer::frameOf(int page, bool lastOfSura) cons
 {
     TLineFrame frame;
     frame.LastOfSura = lastOfSura;
-    frame.Opening = page <= OpeningPages;
+    frame.Centred = page <= OpeningPages;
     frame.Width = m_geometry.BlockWidth();
     frame.Right = m_geometry.RightGuide();
     return frame;
@@ -502,7 +560,7 @@ TPageFileContent TSuraComposer::Compose(const TSuraVerses &sura, TComposeStats &
     const int lastLine = byLine.empty() ? -1 : byLine.rbegin()->first;
     int titleShift = 0;
     TBelowTitle belowTitle;
-    belowTitle.Basmala = basmalaLine && s != 1;
+    belowTitle.Basmala = basmalaLine && s != 1 && m_ornamentIsOwnBasmala;
     std::vector<const TShapedWord *> used; // every word as set, for the sign lists
     TPageFileContent content;
     for (int page = firstPage; page <= lastPage; ++page) {
@@ -555,9 +613,22 @@ TPageFileContent TSuraComposer::Compose(const TSuraVerses &sura, TComposeStats &
             record.Lines[0].Words = {TPageFileWord{SuraName(s), std::nullopt, 0}};
             if (basmalaLine) {
                 const int index = s == 1 ? basmalaIndex + shift : basmalaIndex;
-                const double inkAbove = addBasmala(record.Lines[std::size_t(index)], s, page, index, stats, used);
-                if (s == 1)
-                    belowTitle.InkTop = m_geometry.Baseline(index + 1) - inkAbove;
+                const int baseline = s == 1 ? m_geometry.Baseline(index + 1) : basmalaBaselineOf(printedLineOf(titleLine) + shift);
+                TPageFileLine &line = record.Lines[std::size_t(index)];
+                const double inkAbove = addBasmala(line, s, page, index, baseline, stats, used);
+                if (!belowTitle.Basmala)
+                    belowTitle.InkTop = baseline - inkAbove;
+                if (s != 1) {
+                    std::vector<uint32_t> keys;
+                    for (const QString &word : m_basmala) {
+                        const TShapedWord &shaped = m_shaper.Shape(word, false);
+                        keys.push_back(m_keys.KeyOf(shaped.Text, shaped.Signs));
+                    }
+                    CheckSuraBasmala(line, m_basmala, keys, QStringLiteral("way %1: sura %2").arg(m_identity.Way).arg(s));
+                    if (!belowTitle.Basmala)
+                        belowTitle.BasmalaWordsWidth = line.Words.front().Record->X + line.Words.front().Record->Width
+                                                       - line.Words.back().Record->X;
+                }
             }
         }
         content.Pages.push_back(std::move(record));
@@ -598,7 +669,7 @@ void TSuraComposer::composeHeader(TPageFileContent &content, const TSuraVerses &
     const double rise = LineCentreRiseEm * g.FontPixelSize;
     const double inset = TitleImageOffset + band * TitleBandInsetShare; // TitleTop to the visible band
     const double visible = band * TitleBandVisibleShare;
-    const int basmalaBaseline = g.Baseline(titleLine + 1) + g.BasmalaBaselineDrop;
+    const int basmalaBaseline = basmalaBaselineOf(titleLine);
     const double below = belowTitle.Basmala ? basmalaBaseline - g.BasmalaInkAbove : belowTitle.InkTop;
     const double above = titleLine > 1 ? g.Baseline(titleLine - 1) + g.LineBelow : 0.0;
     const double lowest = below - TitleClearance - visible - inset;
@@ -608,7 +679,7 @@ void TSuraComposer::composeHeader(TPageFileContent &content, const TSuraVerses &
     info.TitleTop = int(std::floor(top));
     const int titleBaseline = int(std::lround(info.TitleTop + inset + visible / 2 + rise));
     info.TitleBottom = 2 * titleBaseline - band - info.TitleTop;
-    info.BasmalaWidth = g.BasmalaWidth;
+    info.BasmalaWidth = belowTitle.BasmalaWordsWidth > 0 ? belowTitle.BasmalaWordsWidth : g.BasmalaWidth;
     info.BasmalaOffsetY = basmalaBaseline - band - RoundHalfEven(g.LineAbove * 0.2);
     info.MarkerGlyphDX = g.MarkerGlyphDX;
     info.MarkerGlyphDY = g.MarkerGlyphDY;

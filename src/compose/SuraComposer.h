@@ -3,10 +3,14 @@
 // verses in the Mushaf source: page for page and line for line as the printed
 // Mushaf, each verse from its first printed line to its last, the words
 // shaped and measured in the page font and set right to left across the line
-// (justified with kashida, LineJustifier.h; a sura's short last line and the
-// lines of the two opening pages centred at natural spacing), a verse-end
+// (justified with kashida, LineJustifier.h; a sura's short last line, a line
+// the print leaves short and the lines of the two opening pages centred at
+// natural spacing), a verse-end
 // entry after each verse, and on the sura's first page the title line and the
-// basmala where the printed page has them.
+// basmala where the printed page has them. The basmala under a title is the
+// layout's ornament when that writes it as the way does; otherwise it is the
+// way's own words, with records marked OwnBasmalaWordFlag, centred at natural
+// spacing on the basmala's baseline.
 //
 // Lines of a page keep their printed places: printed line n is line n - 1 of
 // the page, except on the two opening pages, whose few lines move down
@@ -36,6 +40,7 @@ namespace lumora {
 class TWordShaper;
 struct TShapedWord;
 class TWordKeys;
+struct TVerseWord;
 
 // What the header of every page file of the way says about it.
 struct TWayIdentity {
@@ -84,23 +89,33 @@ private:
         double Width = 0;        // of the measure
         double Right = 0;        // its right edge
         bool LastOfSura = false; // the sura's last line
-        bool Opening = false;    // a line of the two opening pages
+        // Set at natural spacing and centred unless wider than the block: the
+        // lines of the two opening pages and a sura's basmala of words.
+        bool Centred = false;
     };
 
     std::vector<Entry> entriesOf(const TSuraVerses &sura) const;
+    // A mark the source wrote apart from its word must be drawn as the pause
+    // sign of the word it was joined to; throws naming the way, verse and mark.
+    void checkLoneMark(const TVerseWord &word, const TShapedWord &shaped, const QString &where) const;
     // The Mushaf line of the sura's title; tells whether a basmala line follows it.
     int titleLineOf(const TSuraVerses &sura, bool &basmalaLine) const;
     std::map<int, std::vector<Placed>> breakIntoLines(const std::vector<Entry> &entries, int sura) const;
     TLineFrame frameOf(int page, bool lastOfSura) const;
     void placeLine(std::vector<Placed> &line, int page, int lineIndex, const TLineFrame &frame, TComposeStats &stats) const;
-    // What stands under the title: the basmala, or a verse line whose ink reaches InkTop.
+    // What stands under the title: the ornamental basmala, or words (the
+    // basmala's or a verse line's) whose ink reaches InkTop.
     struct TBelowTitle {
         bool Basmala = false;
         double InkTop = 0;
+        int BasmalaWordsWidth = 0; // of a sura's basmala drawn as words instead of the ornament
     };
-    // Returns the height of the basmala's ink above its baseline when it is a line of words.
-    double addBasmala(TPageFileLine &line, int sura, int page, int lineIndex, TComposeStats &stats,
+    // The basmala on `line`, its words set on `baseline`. Returns the height
+    // of its ink above the baseline when it is a line of words, else 0.
+    double addBasmala(TPageFileLine &line, int sura, int page, int lineIndex, int baseline, TComposeStats &stats,
                       std::vector<const TShapedWord *> &used) const;
+    // The baseline of the basmala drawn under the title on printed line `titleLine`.
+    int basmalaBaselineOf(int titleLine) const;
     static double inkAboveOf(const std::vector<Placed> &line);
     TPageFileWord wordEntry(const Placed &placed, int sura) const;
     // The width of a placed entry's box, condensed by its stretch.
@@ -116,6 +131,7 @@ private:
     TWordShaper &m_shaper;
     TWordKeys &m_keys;
     std::vector<QString> m_basmala;
+    bool m_ornamentIsOwnBasmala; // the layout's ornament writes the basmala as the way does
     const TMushafSource &m_source;
     QFont m_markerFont; // verse numbers, for their widths
     TWordOccurrences m_occurrences; // of each word in the way's source
@@ -126,5 +142,16 @@ QByteArray VerseNumberText(int number);
 
 // True when the words are the basmala's (compared letter by letter, marks left out).
 bool IsBasmala(const std::vector<QString> &words, const std::vector<QString> &basmala);
+
+// True when the words are those the ornamental basmala draws, mark for mark.
+bool IsOrnamentBasmala(const std::vector<QString> &words);
+
+// Checks that the basmala line of a sura's opening page is the way's own:
+// either without records, drawn from the ornament, whose words must then be
+// the way's (`basmala`), or every word with a record marked as the way's own
+// basmala (OwnBasmalaWordFlag), keyed as the way's words are shaped (`keys`,
+// in order). Throws lumora::Error naming `where` otherwise.
+void CheckSuraBasmala(const TPageFileLine &line, const std::vector<QString> &basmala, const std::vector<uint32_t> &keys,
+                      const QString &where);
 
 } // namespace lumora

@@ -2,8 +2,11 @@
 
 #include "foundation/Error.h"
 #include "compose/MarkCodes.h"
+#include "compose/WordForms.h"
 
 #include <QStringList>
+
+#include <algorithm>
 
 namespace lumora {
 
@@ -46,6 +49,12 @@ int arabicIndicNumber(const QString &token)
     return value;
 }
 
+// A token of marks alone, without a letter to carry them.
+bool isLoneMark(const QString &token)
+{
+    return std::all_of(token.begin(), token.end(), IsMark);
+}
+
 } // namespace
 
 TVerseText SplitVerseText(const QString &text, const QString &where)
@@ -62,7 +71,15 @@ TVerseText SplitVerseText(const QString &text, const QString &where)
             quarterMark = true;
             continue;
         }
-        verse.Words.push_back({token, quarterMark});
+        if (isLoneMark(token)) {
+            if (verse.Words.empty() || quarterMark)
+                throw Error(QStringLiteral("%1: the lone mark \"%2\" (%3) has no word before it to join")
+                                .arg(where, token, CodePointsOf(token)));
+            verse.Words.back().Text += token;
+            verse.Words.back().LoneMark += token;
+            continue;
+        }
+        verse.Words.push_back({token, quarterMark, QString()});
         quarterMark = false;
     }
     if (quarterMark)
@@ -70,6 +87,14 @@ TVerseText SplitVerseText(const QString &text, const QString &where)
     if (verse.Words.empty())
         throw Error(QStringLiteral("%1: the verse has no words").arg(where));
     return verse;
+}
+
+QString CodePointsOf(const QString &text)
+{
+    QStringList points;
+    for (const QChar c : text)
+        points << QStringLiteral("U+%1").arg(c.unicode(), 4, 16, QLatin1Char('0')).toUpper();
+    return points.join(QLatin1Char(' '));
 }
 
 } // namespace lumora

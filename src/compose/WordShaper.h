@@ -77,6 +77,8 @@ public:
     // The advance of one tatweel, in layout units.
     double TatweelAdvance() const;
 
+    TScriptStyle Style() const { return m_settings.Style; }
+
 private:
     TShapedWord compose(const QString &word, bool quarterMark) const;
     QString prepare(const QString &word) const;

@@ -146,7 +146,7 @@ private:
     void DrawBulletAndNumber(int64_t x, int64_t baseline, const TWordParams &r);
     void DrawVerseMarkerPicture(int64_t x, int64_t y, const TWordParams &r);
     void DrawTitleLine(const QByteArray &name);
-    void DrawBasmala(const QByteArray &text);
+    void DrawBasmala(int i);
     int OrnamentalBasmalaSizeForLine(const QString &ornament, int designSize) const;
     QRectF basmalaRoom() const;
 
@@ -311,7 +311,7 @@ void PageDrawing::DrawPage()
         else if (i == 0)
             DrawTitleLine(pageLine.Text);
         else if (i == 1 && basmalaLine)
-            DrawBasmala(pageLine.Text);
+            DrawBasmala(i);
         else
             DrawLine(i, y);
         y += m_layout.LinePitch;
@@ -699,14 +699,22 @@ void PageDrawing::DrawTitleLine(const QByteArray &name)
     m_size = m_page.TextSize;
 }
 
-void PageDrawing::DrawBasmala(const QByteArray &basmala)
+void PageDrawing::DrawBasmala(int i)
 {
-    m_color = m_layout.BasmalaColor;
+    const TLine &basmala = m_page.Lines[std::size_t(i)];
     const int64_t y = m_book.HeaderBandHeight() + RoundToInt(m_layout.LineAbove * 0.2L);
+    // A way's own basmala, written otherwise than the ornament, is drawn as
+    // verse words, signs and all, on the basmala's baseline.
+    const auto ownWord = [](const TWordEntry &word) { return word.Params && (word.Params->Flags & OwnBasmalaWordFlag); };
+    if (std::any_of(basmala.Words.begin(), basmala.Words.end(), ownWord)) {
+        DrawLine(i, y + m_layout.BasmalaOffsetY);
+        return;
+    }
+    m_color = m_layout.BasmalaColor;
     const QString savedFamily = m_family;
     const int savedSize = m_size;
     QPointF at((int64_t(m_layout.PageWidth) - m_layout.BasmalaWidth) / 2, y + m_layout.BasmalaOffsetY);
-    QString string = wide(basmala);
+    QString string = wide(basmala.Text);
     if (m_layout.OrnamentalBasmala) {
         m_family = OrnamentalBasmalaFontName;
         string = SymbolText(m_layout.BasmalaGlyphs.text());

@@ -6,6 +6,11 @@
 // signs are drawn and in which colour, which marker form a verse end takes)
 // are made here; where the commands end up is the metafile's business.
 //
+// The basmala under a sura's title is the layout's ornament or the line's
+// text; a basmala line whose words are marked as a way's own basmala
+// (OwnBasmalaWordFlag) is drawn word by word, signs and all, on the
+// basmala's baseline.
+//
 // Coordinates are layout units, x to the right and y downward, (0, 0) at the
 // page's top-left corner; every text is placed by its baseline. Fonts are the
 // canvas fonts (CanvasFont.h) at the sizes the page derives from the layout.

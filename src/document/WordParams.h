@@ -33,7 +33,8 @@ struct TSignItem {
 // The 64 bytes of a word record in the file.
 struct TWordFileRecord {
     uint8_t Flags;                      // 0  bit 0 special, 1 shaded, 2 dotted underline, 3 alternate
-                                        //    verse-end ornament, 4 recitation word, 6 highlighted
+                                        //    verse-end ornament, 4 recitation word, 6 highlighted,
+                                        //    7 a word of a sura's basmala drawn as words (OwnBasmalaWordFlag)
     uint8_t TextStretch;                // 1  horizontal condensing of the text and its signs, in percent
                                         //    of their natural width (90..99); 0 or 100: drawn as shaped
     uint8_t unused2;                    // 2
@@ -92,6 +93,12 @@ struct TSuraInfo {
 
 // The narrowest a word is drawn (TextStretch, percent), so that it stays legible.
 constexpr int MinTextStretch = 90;
+
+// A word of the basmala under a sura's title that its way writes otherwise
+// than the ornamental basmala: a basmala line whose words carry it is drawn
+// word by word, with their signs, on the basmala's baseline instead of as the
+// ornament or the line's text.
+constexpr uint8_t OwnBasmalaWordFlag = 0x80;
 
 constexpr int SignItemSize = 12;
 constexpr int WordRecordSize = 64;

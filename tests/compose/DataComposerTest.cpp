@@ -318,6 +318,14 @@ TEST_F(ComposeSubsetTest, BadSourcesStopBeforeAnythingIsWritten)
         {"no page", QByteArray(good).replace("\n113,604,8,8,4,", "\n113,,8,8,4,"), "sura 113 verse 4: no page"},
         {"no line", QByteArray(good).replace("\n114,604,13,13,4,", "\n114,604,,13,4,"), "sura 114 verse 4: no first line"},
         {"order", QByteArray(good).replace("\n113,604,7,7,2,", "\n113,604,9,9,2,"), "sura 113 verse 2: it starts on page 604 line 9, but verse 1 ends on page 604 line 7"},
+        {"lone mark first", QByteArray(good).replace("\n114,604,12,12,2,\"", "\n114,604,12,12,2,\"ۚ "),
+         "sura 114 verse 2: the lone mark \"ۚ\" (U+06DA) has no word before it to join"},
+        {"lone vowel", QByteArray(good).replace("\u00a0٢\"\n114,604,12,13,3,", " َ\u00a0٢\"\n114,604,12,13,3,"),
+         "way 26: hafs.csv: line 22: sura 114 verse 2: the lone mark \"َ\" (U+064E) cannot be joined to the word "
+         "\"ٱلنَّاسِ\" before it: it is not one pause sign"},
+        {"second pause sign", QByteArray(good).replace("\u00a0٢\"\n114,604,12,13,3,", "ۚ ۖ\u00a0٢\"\n114,604,12,13,3,"),
+         "way 26: hafs.csv: line 22: sura 114 verse 2: the lone mark \"ۖ\" (U+06D6) cannot be joined to the word "
+         "\"ٱلنَّاسِۚ\" before it: the word has a pause sign of its own"},
     };
     QDir().mkpath(output.filePath(QStringLiteral("DataLM")));
     for (const auto &c : cases) {
@@ -387,6 +395,57 @@ TEST(VerseNumberTextTest, DigitsOfThePageFontMostSignificantFirst)
     EXPECT_EQ(VerseNumberText(7), QByteArray("\xEE"));
     EXPECT_EQ(VerseNumberText(286), QByteArray("\xE7\xEF\xEB"));
     EXPECT_EQ(VerseNumberText(10), QByteArray("\xE2\xE0"));
+}
+
+TEST(CheckSuraBasmalaTest, TheBasmalaUnderATitleMustBeTheWaysOwn)
+{
+    const QStringList ornamentWords = OrnamentBasmalaText.split(QLatin1Char(' '));
+    const std::vector<QString> hafs(ornamentWords.begin(), ornamentWords.end());
+    const std::vector<QString> warsh = {QString::fromUtf8("بِسْمِ"), QString::fromUtf8("اِ۬للَّهِ"),
+                                        QString::fromUtf8("اِ۬لرَّحْمَٰنِ"), QString::fromUtf8("اِ۬لرَّحِيمِ")};
+    const std::vector<uint32_t> keys = {11, 12, 13, 14};
+    const auto ornament = [] {
+        TPageFileLine line;
+        for (const char *word : {"a", "b", "c", "d"})
+            line.Words.push_back({QByteArray(word), std::nullopt, 0});
+        return line;
+    };
+    const auto words = [](std::vector<uint32_t> ids, uint8_t flags) {
+        TPageFileLine line;
+        for (const uint32_t id : ids) {
+            TWordFileRecord record{};
+            record.WordId = id;
+            record.Flags = flags;
+            line.Words.push_back({QByteArray("w"), record, 0});
+        }
+        return line;
+    };
+    const struct {
+        const char *what;
+        TPageFileLine line;
+        const std::vector<QString> &basmala;
+        bool own;
+    } cases[] = {
+        {"the ornament for a way that writes it as Hafs does", ornament(), hafs, true},
+        {"the ornament for Warsh", ornament(), warsh, false},
+        {"Warsh's own words", words(keys, OwnBasmalaWordFlag), warsh, true},
+        {"other words", words({11, 12, 13, 15}, OwnBasmalaWordFlag), warsh, false},
+        {"a word missing", words({11, 12, 13}, OwnBasmalaWordFlag), warsh, false},
+        {"words not marked as the way's basmala", words(keys, 0), warsh, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.own) {
+            EXPECT_NO_THROW(CheckSuraBasmala(c.line, c.basmala, keys, QStringLiteral("way 3: sura 2")));
+            continue;
+        }
+        try {
+            CheckSuraBasmala(c.line, c.basmala, keys, QStringLiteral("way 3: sura 2"));
+            ADD_FAILURE() << "no error";
+        } catch (const Error &error) {
+            EXPECT_TRUE(error.message().startsWith(QStringLiteral("way 3: sura 2: "))) << error.message().toStdString();
+        }
+    }
 }
 
 // Suras of the bundled sources of both ways, composed once for the tests below.
@@ -515,15 +574,25 @@ TEST_F(ComposeBundledTest, JustifiedLinesFillTheBlockWithEvenGaps)
     }
 }
 
-TEST_F(ComposeBundledTest, ShortLastLinesAreCentredAtNaturalSpacing)
+TEST_F(ComposeBundledTest, ShortLinesAreCentredAtNaturalSpacing)
 {
+    // The last lines of suras 112 and 114, and the line before the last of
+    // sura 114 («يُوَسۡوِسُ فِي صُدُورِ ٱلنَّاسِ»), which the print leaves short.
+    const struct {
+        int sura;
+        int fromEnd; // 0: the last line of the sura's last page
+    } cases[] = {{112, 0}, {114, 0}, {114, 1}};
     for (const int way : {26, 3})
-        for (const int sura : {112, 114}) {
-            SCOPED_TRACE(testing::Message() << "way " << way << " sura " << sura);
+        for (const auto &c : cases) {
+            const int sura = c.sura;
+            SCOPED_TRACE(testing::Message() << "way " << way << " sura " << sura << " line " << c.fromEnd << " from the end");
             const auto read = ComposeBundledTest::read(way, sura);
             const TPage &page = *read->book->PageAt(read->book->Count() - 1);
-            const std::vector<const TWordParams *> boxes = boxesOf(page, int(page.Lines.size()) - 1);
+            const int line = int(page.Lines.size()) - 1 - c.fromEnd;
+            const std::vector<const TWordParams *> boxes = boxesOf(page, line);
             ASSERT_GE(boxes.size(), 2u);
+            for (const TWordEntry &entry : page.Lines[std::size_t(line)].Words)
+                EXPECT_FALSE(entry.Text.contains('\xDC')) << "not elongated: " << entry.Text.toStdString();
             for (std::size_t k = 1; k < boxes.size(); ++k)
                 EXPECT_NEAR(boxes[k - 1]->X - (boxes[k]->X + boxes[k]->Width), read->layout.SpaceWidth, 1);
             const int right = read->layout.PageWidth - (boxes.front()->X + boxes.front()->Width);
@@ -563,6 +632,56 @@ TEST_F(ComposeBundledTest, OpeningPagesStandInTheMiddleOfThePage)
         }
 }
 
+TEST_F(ComposeBundledTest, TheBasmalaOverEachSuraIsTheWaysOwn)
+{
+    // Hafs writes the basmala as the ornament draws it; Warsh writes it with
+    // its own wasla and round sukun, as its Al-Fatiha shows it: its suras open
+    // with those words, centred at natural spacing on the basmala's baseline.
+    const auto hafs = read(26, 2);
+    for (const TWordEntry &word : hafs->book->PageAt(0)->Lines[1].Words)
+        EXPECT_FALSE(word.Params) << "Hafs: the ornament";
+
+    const auto fatiha = read(3, 1);
+    std::vector<std::pair<QByteArray, std::vector<int>>> own; // text and sign codes of each word
+    const auto drawn = [](const TBook &book, const TWordEntry &word) {
+        std::vector<int> codes;
+        if (const TSignList *signs = book.FindSignListOfWord(word.Params->WordId))
+            for (const TSignItem &item : *signs)
+                codes.push_back(item.SignCode);
+        return std::pair(word.Text, codes);
+    };
+    for (const PlacedWord &placed : wordsOf(*fatiha->book))
+        if (placed.record().VerseNumber == 0)
+            own.push_back(drawn(*fatiha->book, *placed.entry));
+    ASSERT_EQ(own.size(), 4u);
+    EXPECT_TRUE(std::any_of(own[1].second.begin(), own[1].second.end(), [](int code) { return code == 76; }))
+        << "the filled stop over the alef of «اِ۬للَّهِ»";
+
+    for (const int sura : {2, 112, 113, 114}) {
+        SCOPED_TRACE(sura);
+        const auto read = ComposeBundledTest::read(3, sura);
+        const TBook &book = *read->book;
+        const TLayoutParams &layout = read->layout;
+        const TLine &line = book.PageAt(0)->Lines[1];
+        ASSERT_EQ(line.Words.size(), 4u);
+        const int baseline = book.HeaderBandHeight() + int(std::lround(layout.LineAbove * 0.2)) + layout.BasmalaOffsetY;
+        for (std::size_t k = 0; k < 4; ++k) {
+            const TWordEntry &word = line.Words[k];
+            ASSERT_TRUE(word.Params) << k;
+            EXPECT_TRUE(word.Params->Flags & OwnBasmalaWordFlag) << k;
+            EXPECT_EQ(drawn(book, word), own[k]) << k;
+            EXPECT_EQ(word.Params->Y, baseline - layout.Ascent) << k;
+            if (k > 0) {
+                EXPECT_NEAR(line.Words[k - 1].Params->X - (word.Params->X + word.Params->Width), layout.SpaceWidth, 1) << k;
+            }
+        }
+        const int right = line.Words.front().Params->X + line.Words.front().Params->Width;
+        const int left = line.Words.back().Params->X;
+        EXPECT_NEAR(left, layout.PageWidth - right, 2) << "centred";
+        EXPECT_EQ(read->info.BasmalaWidth, right - left);
+    }
+}
+
 TEST_F(ComposeBundledTest, TitleBandsStayClearOfTheLinesAroundThem)
 {
     // The rows of the title pictures that hold ink.
@@ -598,21 +717,24 @@ TEST_F(ComposeBundledTest, TitleBandsStayClearOfTheLinesAroundThem)
             // place, or the first line of verses.
             const TPage &page = *book.PageAt(0);
             double below = 1e9;
-            if (sura != 1) {
+            const bool ornament = sura != 1 && !page.Lines[1].Words.front().Params;
+            if (ornament) {
                 const QFontMetricsF basmala(CanvasFont(OrnamentalBasmalaFontName, OrnamentalBasmalaSize(layout.FontSize)));
                 const double y = book.HeaderBandHeight() + std::lround(layout.LineAbove * 0.2) + layout.BasmalaOffsetY;
                 below = y + basmala.tightBoundingRect(AnsiToWide(layout.BasmalaGlyphs.text())).top();
             } else {
+                // The words of the basmala (on their baseline) or of the first verse line.
                 int l = 1;
                 while (page.Lines[std::size_t(l)].Words.empty())
                     ++l;
                 for (const TWordEntry &entry : page.Lines[std::size_t(l)].Words) {
                     if (!entry.Params || entry.Params->WordId == 0)
                         continue;
-                    below = std::min(below, baseline(l) + text.tightBoundingRect(AnsiToWide(entry.Text)).top());
+                    const double top = entry.Params->Y; // the top of its line, baseline - Ascent
+                    below = std::min(below, top + layout.Ascent + text.tightBoundingRect(AnsiToWide(entry.Text)).top());
                     if (const TSignList *list = book.FindSignListOfWord(entry.Params->WordId))
                         for (const TSignItem &item : *list)
-                            below = std::min(below, baseline(l) - layout.Ascent + item.DY - signs.Codes[item.SignCode].YMax * unit);
+                            below = std::min(below, top + item.DY - signs.Codes[item.SignCode].YMax * unit);
                 }
             }
             EXPECT_LE(bottom + Clearance, below) << "the band touches the line under it";

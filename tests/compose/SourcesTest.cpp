@@ -51,6 +51,30 @@ TEST(VerseTextTest, SplitsWordsQuarterMarkAndNumber)
     EXPECT_EQ(verse.Words[2].Text, QString::fromUtf8("لَا"));
 }
 
+TEST(VerseTextTest, ALoneMarkIsJoinedToTheWordBeforeIt)
+{
+    // al-Duri and al-Susi 4:44 write the pause sign of «اُ۬لسَّبِيلَ» as a token of its own.
+    const TVerseText verse = SplitVerseText(QString::fromUtf8("تَضِلُّواْ اُ۬لسَّبِيلَ ۚ  وَاَللَّهُ أَعۡلَمُ\u00a0٤٤"), QStringLiteral("v"));
+    ASSERT_EQ(verse.Words.size(), 4u);
+    EXPECT_EQ(verse.Words[1].Text, QString::fromUtf8("اُ۬لسَّبِيلَۚ"));
+    EXPECT_EQ(verse.Words[1].LoneMark, QString::fromUtf8("ۚ"));
+    EXPECT_EQ(verse.Words[2].Text, QString::fromUtf8("وَاَللَّهُ"));
+    EXPECT_TRUE(verse.Words[2].LoneMark.isEmpty());
+}
+
+TEST(VerseTextTest, ALoneMarkWithNoWordBeforeItIsAnErrorNamingIt)
+{
+    for (const char *text : {"ۚ قُلۡ ١", "۞ ۚ قُلۡ ١"}) {
+        try {
+            SplitVerseText(QString::fromUtf8(text), QStringLiteral("x.csv: line 3: sura 4 verse 44"));
+            ADD_FAILURE() << "no error: " << text;
+        } catch (const Error &error) {
+            EXPECT_EQ(error.message(), QString::fromUtf8("x.csv: line 3: sura 4 verse 44: the lone mark \"ۚ\" (U+06DA) "
+                                                         "has no word before it to join"));
+        }
+    }
+}
+
 TEST(VerseTextTest, TextWithoutNumberOrWordsIsAnError)
 {
     for (const char *text : {"قُلۡ هُوَ", "١", "۞ ٣"})

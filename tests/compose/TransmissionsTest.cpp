@@ -160,6 +160,69 @@ TEST_F(TransmissionsTest, ALineTooWideForItsGapsIsCondensedIntoTheBlock)
     EXPECT_GT(words, 5);
 }
 
+TEST_F(TransmissionsTest, ALoneMarkOfTheSourceIsThePauseSignOfTheWordBeforeIt)
+{
+    // al-Duri and al-Susi write the pause sign after «اُ۬لسَّبِيلَ» (4:44, word
+    // 14) apart from it: it is that word's pause sign, and no empty word stands
+    // between it and the next.
+    for (const int way : {9, 11}) {
+        SCOPED_TRACE(way);
+        const auto book = read(way, 4);
+        std::map<uint32_t, const PlacedWord> verse;
+        for (const PlacedWord &placed : wordsOf(*book->book))
+            if (placed.record().VerseNumber == 44 && placed.record().WordId != 0)
+                verse.emplace(placed.record().Ref & 0xFF, placed);
+        ASSERT_EQ(verse.size(), 23u) << "one record per word of the verse";
+        EXPECT_EQ(verse.rbegin()->first, 23u);
+        for (const auto &[position, placed] : verse) {
+            EXPECT_FALSE(placed.entry->Text.isEmpty()) << "word " << position;
+            EXPECT_GT(placed.record().Width, 0) << "word " << position;
+        }
+        const TWordParams &path = verse.at(14).record();
+        EXPECT_EQ(path.PauseCode, 54u);
+        const TSignList *signs = book->book->FindSignListOfWord(path.WordId);
+        ASSERT_NE(signs, nullptr);
+        EXPECT_TRUE(std::any_of(signs->begin(), signs->end(), [](const TSignItem &item) { return item.SignCode == 54; }));
+    }
+}
+
+TEST_F(TransmissionsTest, EachWayOpensItsSurasWithItsOwnBasmala)
+{
+    // The ornament writes the basmala as Hafs does; Warsh, Qalun, al-Duri and
+    // al-Susi write it with their own wasla (and, in Warsh and Qalun, the
+    // round sukun): their suras open with the words of their Al-Fatiha.
+    const struct {
+        int way;
+        bool ornament;
+    } cases[] = {{26, true}, {23, true}, {5, true}, {7, true}, {3, false}, {1, false}, {9, false}, {11, false}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.way);
+        std::vector<std::pair<QByteArray, uint32_t>> fatiha; // text and word key of each word of its basmala
+        const auto first = read(c.way, 1);
+        for (const PlacedWord &placed : wordsOf(*first->book))
+            if (placed.record().VerseNumber == (c.ornament ? 1 : 0) && placed.record().WordId != 0 && fatiha.size() < 4)
+                fatiha.push_back({placed.entry->Text, placed.record().WordId});
+        ASSERT_EQ(fatiha.size(), 4u);
+        for (const int sura : {2, 36, 114}) {
+            SCOPED_TRACE(sura);
+            const auto book = read(c.way, sura);
+            const TLine &line = book->book->PageAt(0)->Lines[1];
+            ASSERT_EQ(line.Words.size(), 4u);
+            for (std::size_t k = 0; k < 4; ++k) {
+                const TWordEntry &word = line.Words[k];
+                if (c.ornament) {
+                    EXPECT_FALSE(word.Params) << "drawn from the ornament";
+                    continue;
+                }
+                ASSERT_TRUE(word.Params) << k;
+                EXPECT_TRUE(word.Params->Flags & OwnBasmalaWordFlag) << k;
+                EXPECT_EQ(word.Text, fatiha[k].first) << k;
+                EXPECT_EQ(word.Params->WordId, fatiha[k].second) << k << ": the same text and signs";
+            }
+        }
+    }
+}
+
 TEST_F(TransmissionsTest, HeaderNamesTheWayItsRecitationAndItsReadingsSchool)
 {
     struct Case {

@@ -310,6 +310,38 @@ TEST(Basmala, OrnamentalFormUsesTheGlyphsOfTheOrnamentalFont)
     EXPECT_EQ(basmala[0].pixelSize, CanvasPixelSize(OrnamentalBasmalaSize(24)));
 }
 
+TEST(Basmala, AWaysOwnWordsAreDrawnAsWordsWithTheirSignsOnItsBaseline)
+{
+    // A way that writes the basmala otherwise than the ornament marks its
+    // words: they are drawn as words, not as the ornament nor the line text.
+    RenderFixture fixture(3, 0);
+    fixture.layout.OrnamentalBasmala = 1;
+    fixture.layout.BasmalaGlyphs.set("AB");
+    fixture.layout.BasmalaOffsetY = 7;
+    fixture.layout.ShowPoints = 1;
+    TWordParams bsm = WordAt(300, 1);
+    bsm.Flags = OwnBasmalaWordFlag;
+    bsm.XShift = 2;
+    bsm.SignList = fixture.Signs({{13, 0, 0, 5, 9}});
+    fixture.Add(1, "bsm", bsm);
+    TWordParams allah = WordAt(200, 1);
+    allah.Flags = OwnBasmalaWordFlag;
+    fixture.Add(1, "allah", allah);
+    const DrawLog device = fixture.Draw();
+
+    EXPECT_TRUE(device.Texts([](const DrawCall &call) { return call.family == OrnamentalBasmalaFontName; }).empty());
+    EXPECT_TRUE(device.Texts(QStringLiteral("bsm allah")).empty());
+    // The basmala's baseline: HeaderBandHeight + round(LineAbove * 0.2) + BasmalaOffsetY.
+    const int baseline = 52 + 6 + 7;
+    ASSERT_EQ(device.Texts(QStringLiteral("bsm")).size(), 1u);
+    EXPECT_EQ(device.Texts(QStringLiteral("bsm"))[0].position, QPointF(302, baseline));
+    ASSERT_EQ(device.Texts(QStringLiteral("allah")).size(), 1u);
+    EXPECT_EQ(device.Texts(QStringLiteral("allah"))[0].position, QPointF(200, baseline));
+    const auto signs = device.Texts([](const DrawCall &call) { return call.family == SignFontName; });
+    ASSERT_EQ(signs.size(), 1u);
+    EXPECT_EQ(signs[0].position, QPointF(302 + 5, baseline - 40 + 9));
+}
+
 TEST(Basmala, SurasOneAndNineDrawTheSecondLineAsWords)
 {
     for (uint8_t sura : {1, 9}) {
