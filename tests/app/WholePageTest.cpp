@@ -159,7 +159,7 @@ TEST_P(WholePage, APressOnANeighbourWordOpensThatSuraAtThatPage)
         EXPECT_EQ(opened[0][0].toInt(), target);
         EXPECT_EQ(viewer.CurrentSura(), target);
         EXPECT_EQ(viewer.PageIndex(), 0);
-        EXPECT_EQ(viewer.Recent().Tags().front(), TRecentList::TagOf(shared.Open, 1));
+        EXPECT_EQ(viewer.Recent().Tags().front(), TRecentList::TagOf(shared.Open, 1, 26));
 
         // Now open, the word is the sura's own.
         viewer.PressAt(onScreen(viewer.View(), word.Middle), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
