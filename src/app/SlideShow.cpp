@@ -27,7 +27,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
-#include <QMetaMethod>
 #include <QPainter>
 #include <QProgressBar>
 #include <QProgressDialog>
@@ -81,7 +80,6 @@ private:
 
 namespace {
 
-constexpr int NotAvailableYetText = 5200;
 // "%1 failed:\n%2": the command's caption, then what went wrong.
 constexpr int CommandFailedText = 5210;
 const QString Title = QStringLiteral("Lumora Viewer");
@@ -310,15 +308,18 @@ void TSlideFrm::runCommand(const KeyCommand &command)
     case C::ReadingPredication:
         return readingPredication();
     case C::Comments:
-        return request(&TSlideFrm::BookmarkListRequested, m_menu->Comments1);
+        emit BookmarkListRequested();
+        return;
     case C::Legend:
         return legend();
     case C::Tuning:
         return tuning();
     case C::PlayCommand:
-        return request(&TSlideFrm::PlayRequested, m_menu->PlayAudio1);
+        emit PlayRequested();
+        return;
     case C::ConfigAudio:
-        return request(&TSlideFrm::AudioConfigRequested, m_menu->ConfigAudio1);
+        emit AudioConfigRequested();
+        return;
     case C::StopPlayback:
         return viewer.StopPlayback();
     case C::ToggleMute:
@@ -327,16 +328,6 @@ void TSlideFrm::runCommand(const KeyCommand &command)
     case C::CommentOnWord:
         return commentOnWord(command.Argument == 1 ? m_menuPoint : QPointF(mapFromGlobal(QCursor::pos())));
     }
-}
-
-void TSlideFrm::request(void (TSlideFrm::*signal)(), QAction *item)
-{
-    if (isSignalConnected(QMetaMethod::fromSignal(signal))) {
-        (this->*signal)();
-        return;
-    }
-    const QString text = LoadText(TextId(NotAvailableYetText, m_viewer->Language()));
-    QMessageBox::information(this, Title, text.arg(withoutDots(item->text())));
 }
 
 bool TSlideFrm::refusedWhileBusy()
@@ -481,7 +472,7 @@ void TSlideFrm::readingPredication()
 {
     if (m_viewer->StartupFlags() & MissingDefaultArchive)
         return;
-    request(&TSlideFrm::PredicationWindowRequested, m_menu->ISNAD1);
+    emit PredicationWindowRequested();
 }
 
 // --- Language -----------------------------------------------------------------

@@ -8,8 +8,8 @@
 // A view over its TViewer (Viewer.h), which holds the state and the logic of
 // the commands: the window asks the user what a command needs (the Open Sura,
 // number input and hizb dialogs, the save dialog), calls the viewer and shows
-// what the viewer signals. The subsystems still to come connect to the
-// viewer's signals and to the requests below.
+// what the viewer signals. The other windows (comments, predication, audio)
+// connect to the viewer's signals and to the requests below.
 //
 // Ownership: the window owns its viewer, its controls, timers and menu. The
 // long-lived dialogs (Open Sura, hizb, number input) belong to the process
@@ -76,8 +76,7 @@ public:
     static QPixmap LogoPicture(bool hover);
 
 signals:
-    // Requests for the windows still to come; with nothing connected, the
-    // command says that it is not available yet.
+    // Requests for the windows the process entry connects.
     void PredicationWindowRequested();
     void BookmarkListRequested();
     void PlayRequested();
@@ -123,8 +122,6 @@ private:
     void showWordWindow(const THit &hit, Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers);
     void legend();
     void tuning();
-    // Emits the request, or says that the command is not available yet.
-    void request(void (TSlideFrm::*signal)(), QAction *item);
     void showCentredMenu();
     void commentOnWord(QPointF at);
     void showStartupProblems();

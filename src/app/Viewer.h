@@ -5,7 +5,7 @@
 // list, the navigation mode, the language, theme and display options, and the
 // view mode. The main window (SlideShow.h) asks the user what a command needs
 // (a sura, a page number, a hizb), calls the command here and shows what the
-// signals tell it; the subsystems still to come connect to the same signals.
+// signals tell it; the other windows connect to the same signals.
 //
 // Lifecycle: the main window makes one at its creation, which runs the
 // start-up sequence (PageSession.h) with the stored settings; Close stores the

@@ -4,7 +4,8 @@
 // setting an empty name closes the open one. One archive is open at a time.
 //
 // Owns the libzip handle of the open archive; it is released when another name
-// is set, when an empty name is set and on destruction. Not copyable.
+// is set, when an empty name is set and on destruction. Not copyable; a move
+// hands the open archive over.
 //
 // Throws lumora::Error: when the archive is missing, unreadable or not a ZIP
 // file (setFileName), and when no archive is open, the item is missing, the
@@ -44,6 +45,8 @@ public:
     ~TArchive();
     TArchive(const TArchive &) = delete;
     TArchive &operator=(const TArchive &) = delete;
+    TArchive(TArchive &&) noexcept = default;
+    TArchive &operator=(TArchive &&) noexcept = default;
 
     // The password used for the encrypted items; takes effect on the next extraction.
     void setPassword(const QString &password);

@@ -30,11 +30,12 @@ void TPageSession::OpenWay(int way)
 {
     const QString name = WayArchiveName(way, DataFolder());
     if (name != OpenArchiveName) {
-        // Tried on its own first, so that a way that cannot be opened leaves
-        // the open one as it was.
-        TArchive trial(Archive.password());
-        trial.setFileName(name);
-        OpenWayArchive(Archive, OpenArchiveName, way, DataFolder());
+        // Opened on its own first, so that a way that cannot be opened leaves
+        // the open one as it was; once open, it takes the open one's place.
+        TArchive opened(Archive.password());
+        opened.setFileName(name);
+        Archive = std::move(opened);
+        OpenArchiveName = name;
         m_openWay = way;
     }
     if (!m_layoutLoaded)

@@ -455,35 +455,27 @@ TEST_F(SlideShowFlow, ArabicLaysEveryWindowOutRightToLeft)
     EXPECT_FALSE(souraOpen->isRightToLeft());
 }
 
-TEST_F(SlideShowFlow, InertItemsSayTheyAreNotAvailableYet)
+TEST_F(SlideShowFlow, ItemsOfTheOtherWindowsReachTheirRequests)
 {
     Start();
     Open(1);
     const struct {
         QAction *item;
-        int language;
-        const char *says;
+        void (TSlideFrm::*request)();
     } cases[] = {
-        {menu().PlayAudio1, 0, "is not available yet"},  {menu().ConfigAudio1, 0, "is not available yet"},
-        {menu().ISNAD1, 1, "pas encore disponible"},     {menu().Comments1, 2, "غير متاح بعد"},
+        {menu().PlayAudio1, &TSlideFrm::PlayRequested},
+        {menu().ConfigAudio1, &TSlideFrm::AudioConfigRequested},
+        {menu().ISNAD1, &TSlideFrm::PredicationWindowRequested},
+        {menu().Comments1, &TSlideFrm::BookmarkListRequested},
     };
     for (const auto &c : cases) {
-        viewer().SetLanguage(c.language);
+        SCOPED_TRACE(c.item->objectName().toStdString());
+        QSignalSpy requested(window.get(), c.request);
         boxes->Texts.clear();
         c.item->trigger();
-        QTest::qWait(30);
-        ASSERT_EQ(boxes->Texts.size(), 1) << c.item->objectName().toStdString();
-        const QString caption = c.item->text().remove(QStringLiteral("..."));
-        EXPECT_TRUE(boxes->Texts[0].contains(QString::fromUtf8(c.says))) << boxes->Texts[0].toStdString();
-        EXPECT_TRUE(boxes->Texts[0].contains(caption)) << boxes->Texts[0].toStdString();
+        EXPECT_EQ(requested.size(), 1);
+        EXPECT_TRUE(boxes->Texts.isEmpty());
     }
-    // Once a window connects, the request reaches it instead.
-    int shown = 0;
-    QObject::connect(window.get(), &TSlideFrm::PlayRequested, [&shown] { ++shown; });
-    boxes->Texts.clear();
-    menu().PlayAudio1->trigger();
-    EXPECT_EQ(shown, 1);
-    EXPECT_TRUE(boxes->Texts.isEmpty());
 }
 
 } // namespace
