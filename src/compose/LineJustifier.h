@@ -1,19 +1,28 @@
 #pragma once
-// Justifying one line of a page as the printed Mushaf does: the line's slack
-// (the width of the text block less the line's natural width, its entries at
-// the normal gap) goes first into elongations of its words, one tatweel at a
-// time to the word that has the fewest so far (among equals the one with the
-// better kashida site, then the first in reading order), and what is left
-// (less than half a tatweel) into the gaps between words, so that the gaps
-// stay near the normal gap. A line that is too wide shrinks its gaps, down to
-// the narrowest gap.
+// Justifying one line of a page as the printed Mushaf does: most words keep
+// their shape, a few are elongated in their natural places, and the gaps stay
+// near the normal gap.
+//
+// The line's slack (the width of the text block less the line's natural
+// width, its entries at the normal gap) goes to the gaps as long as they stay
+// within the loose gap. What is more goes into elongations, as many tatweels
+// as bring the gaps back to the loose gap (to the nearest tatweel), on as few
+// words as take them in runs of a moderate length: at most MostElongations
+// words, PreferredRun tatweels each and no longer than the word is wide; the
+// words with the better kashida sites first, among equals the wider word, then
+// the first in reading order. Only when the gaps would still open wider than
+// the wide gap do the runs grow, up to LongestRun, on as many words as that
+// takes, and only when they would still open wider than the widest gap, as
+// far as each word takes (MaxTatweels). The gaps take what is left.
 //
 // A line whose slack the elongations cannot take without opening its gaps
 // wider than the widest gap is a line the print leaves short: it is set at
 // its natural width (no elongation, normal gaps), and the caller centres it.
+// A line that is too wide shrinks its gaps, down to the narrowest gap.
 //
 // Pure function; nothing throws.
 
+#include <cstddef>
 #include <vector>
 
 namespace lumora {
@@ -29,8 +38,16 @@ struct TJustifyEntry {
 struct TJustifySpacing {
     double NormalGap = 0;
     double MinGap = 0;
-    double MaxGap = 0;
+    double LooseGap = 0; // the gaps take the slack up to this; elongations the rest
+    double WideGap = 0;  // wider gaps let the elongations run longer
+    double MaxGap = 0;   // wider gaps leave a line short
 };
+
+// Elongations of a justified line and the tatweels of each, and the longest
+// run when the gaps would otherwise open wider than the wide gap.
+constexpr std::size_t MostElongations = 3;
+constexpr int PreferredRun = 4;
+constexpr int LongestRun = 6;
 
 enum class TLineSetting {
     Justified, // fills the width: elongations and gaps

@@ -53,8 +53,10 @@ constexpr double LineCentreRiseEm = 0.32;
 constexpr int MaxKashidaTatweels = 8;
 // Most words of a line elongated or shortened again once they are shaped.
 constexpr int MaxWidthCorrections = 4;
-// A sura's last line shorter than this share of its measure is not justified.
+// A sura's last line shorter than this share of its measure is not justified,
 constexpr double ShortLineShare = 0.75;
+// nor another line the text does not run on from, shorter than this share.
+constexpr double ShortClosingLineShare = 0.5;
 // The two opening pages of the Mushaf (Al-Fatiha and the start of Al-Baqara).
 constexpr int OpeningPages = 2;
 
@@ -140,6 +142,7 @@ TComposeStats &TComposeStats::operator+=(const TComposeStats &other)
     NarrowestStretch = std::min(NarrowestStretch, other.NarrowestStretch);
     ShortLines += other.ShortLines;
     Tatweels += other.Tatweels;
+    Justification += other.Justification;
     OverflowPlaces.insert(OverflowPlaces.end(), other.OverflowPlaces.begin(), other.OverflowPlaces.end());
     ShortPlaces.insert(ShortPlaces.end(), other.ShortPlaces.begin(), other.ShortPlaces.end());
     return *this;
@@ -202,15 +205,18 @@ void TSuraComposer::placeLine(std::vector<Placed> &line, int page, int lineIndex
         }
     }
 
-    // A sura's last line well short of the measure stays at its natural width,
-    // and so do the lines of the opening pages, centred one under the other as
-    // the print sets them, unless one is wider than the block.
-    const bool shortLine = frame.LastOfSura && natural < ShortLineShare * frame.Width;
+    // A closing line well short of the measure (the sura's last, or one the
+    // next verse does not run on from) stays at its natural width, as the
+    // print leaves it, and so do the lines of the opening pages, centred one
+    // under the other as the print sets them, unless one is wider than the block.
+    const double shortShare = frame.LastOfSura ? ShortLineShare : ShortClosingLineShare;
+    const bool shortLine = frame.Closing && natural < shortShare * frame.Width;
     const bool centred = frame.Centred && natural <= frame.Width;
     TJustifiedLine justified;
     if (!shortLine && !centred)
         justified = JustifyLine(entries, frame.Width,
-                                {double(m_geometry.NormalGap), double(m_geometry.MinGap), double(m_geometry.MaxGap)});
+                                {double(m_geometry.NormalGap), double(m_geometry.MinGap), double(m_geometry.LooseGap),
+                                 double(m_geometry.WideGap), double(m_geometry.MaxGap)});
 
     std::vector<int> tatweels = justified.Tatweels;
     tatweels.resize(std::size_t(n), 0);
@@ -233,19 +239,20 @@ void TSuraComposer::placeLine(std::vector<Placed> &line, int page, int lineIndex
 
     // The first tatweel of a word may change the forms of the letters it
     // joins, so the widths the justification counted on are checked against
-    // the words as shaped: a tatweel more on the word with the fewest, or one
-    // less on the word with the most, brings the gaps back to the normal gap.
+    // the words as shaped: a tatweel more on the elongated word with the
+    // fewest, or one less on the word with the most, brings the gaps back to
+    // the gap the justification chose. Words it left alone stay unelongated.
     if (justified.Setting == TLineSetting::Justified && n > 1) {
         const double step = m_shaper.TatweelAdvance();
         for (int round = 0; round < MaxWidthCorrections; ++round) {
-            const double rest = frame.Width - widths - (n - 1) * double(m_geometry.NormalGap);
+            const double rest = frame.Width - widths - (n - 1) * justified.Gap;
             if (std::abs(rest) <= step / 2)
                 break;
             const bool more = rest > 0;
             int pick = -1;
             for (int k = 0; k < n; ++k) {
                 const int count = tatweels[std::size_t(k)];
-                if (more ? count >= entries[std::size_t(k)].MaxTatweels : count == 0)
+                if (more ? count == 0 || count >= std::min(entries[std::size_t(k)].MaxTatweels, LongestRun) : count == 0)
                     continue;
                 if (pick < 0 || (more ? count < tatweels[std::size_t(pick)] : count > tatweels[std::size_t(pick)]))
                     pick = k;
@@ -271,7 +278,7 @@ void TSuraComposer::placeLine(std::vector<Placed> &line, int page, int lineIndex
         }
         break;
     case TLineSetting::Natural:
-        if (!frame.LastOfSura && !frame.Centred) {
+        if (!frame.Closing && !frame.Centred) {
             ++stats.ShortLines;
             stats.ShortPlaces.push_back(place);
         }
@@ -302,6 +309,12 @@ void TSuraComposer::placeLine(std::vector<Placed> &line, int page, int lineIndex
         break;
     }
     }
+    std::vector<int> wordTatweels;
+    for (int k = 0; k < n; ++k)
+        if (line[std::size_t(k)].entry->kind == Entry::Word)
+            wordTatweels.push_back(tatweels[std::size_t(k)]);
+    const bool spread = justified.Setting != TLineSetting::Natural && n > 1;
+    stats.Justification.AddLine(wordTatweels, spread ? n - 1 : 0, gap, m_geometry.NormalGap);
     double cursor = right;
     for (Placed &placed : line) {
         const double width = boxWidthOf(placed);
@@ -503,7 +516,7 @@ double TSuraComposer::addBasmala(TPageFileLine &line, int sura, int page, int li
         words[k].width = words[k].shaped->Width;
         placed.push_back({&words[k]});
     }
-    TLineFrame frame = frameOf(page, false);
+    TLineFrame frame = frameOf(page, false, false);
     frame.Centred = frame.Centred || sura != 1;
     placeLine(placed, page, lineIndex, frame, stats);
     for (const Placed &word : placed) {
@@ -531,10 +544,11 @@ double TSuraComposer::inkAboveOf(const std::vector<Placed> &line)
     return ink;
 }
 
-TSuraComposer::TLineFrame TSuraComposer::frameOf(int page, bool lastOfSura) const
+TSuraComposer::TLineFrame TSuraComposer::frameOf(int page, bool lastOfSura, bool closing) const
 {
     TLineFrame frame;
     frame.LastOfSura = lastOfSura;
+    frame.Closing = lastOfSura || closing;
     frame.Centred = page <= OpeningPages;
     frame.Width = m_geometry.BlockWidth();
     frame.Right = m_geometry.RightGuide();
@@ -557,7 +571,6 @@ TPageFileContent TSuraComposer::Compose(const TSuraVerses &sura, TComposeStats &
     const int basmalaIndex = s == 1 ? printedLineOf(titleLine) : 1;
     const int firstPage = sura.Verses.front()->FirstPage;
     const int lastPage = sura.Verses.back()->LastPage;
-    const int lastLine = byLine.empty() ? -1 : byLine.rbegin()->first;
     int titleShift = 0;
     TBelowTitle belowTitle;
     belowTitle.Basmala = basmalaLine && s != 1 && m_ornamentIsOwnBasmala;
@@ -595,7 +608,10 @@ TPageFileContent TSuraComposer::Compose(const TSuraVerses &sura, TComposeStats &
         bool firstEntryOfPage = true;
         for (auto [it, end] = linesOfPage(); it != end; ++it) {
             const int lineIndex = printedLineOf(it->first) - 1 + shift;
-            placeLine(it->second, page, lineIndex, frameOf(page, it->first == lastLine), stats);
+            const auto next = std::next(it);
+            const bool lastOfSura = next == byLine.end();
+            const bool closing = !lastOfSura && next->second.front().entry->firstLine > it->first;
+            placeLine(it->second, page, lineIndex, frameOf(page, lastOfSura, closing), stats);
             if (page == firstPage && it->first == titleLine + 1)
                 belowTitle.InkTop = m_geometry.Baseline(lineIndex + 1) - inkAboveOf(it->second);
             for (const Placed &placed : it->second) {

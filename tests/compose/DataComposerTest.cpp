@@ -8,8 +8,11 @@
 #include "foundation/VerseKey.h"
 #include "catalogue/SuraCatalogue.h"
 #include "compose/DataComposer.h"
+#include "compose/JustificationFigures.h"
+#include "compose/LineJustifier.h"
 #include "compose/LayoutDesign.h"
 #include "compose/MarkCodes.h"
+#include "compose/PageGeometry.h"
 #include "compose/SignMetrics.h"
 #include "compose/VerseText.h"
 #include "document/Archive.h"
@@ -569,8 +572,36 @@ TEST_F(ComposeBundledTest, JustifiedLinesFillTheBlockWithEvenGaps)
                 }
             }
         }
-        EXPECT_NEAR(gaps / count, layout.SpaceWidth, 1.5) << "the gaps stay near the normal gap";
-        EXPECT_GT(elongated, count / 4) << "the lines are filled by elongations";
+        EXPECT_GE(gaps / count, layout.SpaceWidth) << "the gaps stay near the normal gap";
+        EXPECT_LE(gaps / count, TPageGeometry{}.LooseGap + 1) << "the gaps stay near the normal gap";
+        EXPECT_GT(elongated, 0) << "the lines are filled by elongations too";
+    }
+}
+
+TEST_F(ComposeBundledTest, ElongationsAreFewAndOfModerateLength)
+{
+    // As in the print, a line elongates a few of its words in runs of a
+    // moderate length; most words keep their shape.
+    for (const TWayReport &way : report.Ways) {
+        SCOPED_TRACE(testing::Message() << "way " << int(way.Way));
+        const TJustificationTally &tally = way.Stats.Justification;
+        EXPECT_LT(tally.ElongatedWords, 0.5 * tally.Words) << DescribeJustification(tally).toStdString();
+        EXPECT_LE(Percentile(tally.LinesByElongations, 0.5), 3) << "elongations of a typical line";
+        EXPECT_LE(Percentile(tally.LinesByElongations, 0.95), 6);
+        EXPECT_LE(tally.LongestRun, LongestRun);
+        EXPECT_GE(Percentile(tally.GapsByTenths, 0.5), 10) << "gaps around the normal gap";
+        EXPECT_LE(Percentile(tally.GapsByTenths, 0.95), 18);
+
+        // What the pages hold: no word with a longer run of tatweels.
+        const auto read = ComposeBundledTest::read(way.Way, 2);
+        for (const PlacedWord &placed : wordsOf(*read->book)) {
+            const QByteArray &text = placed.entry->Text;
+            int run = 0;
+            for (const char c : text) {
+                run = c == '\xDC' ? run + 1 : 0;
+                EXPECT_LE(run, LongestRun) << "page " << placed.page + 1 << " line " << placed.line + 1;
+            }
+        }
     }
 }
 

@@ -1,4 +1,5 @@
-// Justifying a line: elongations first, the gaps take the rest.
+// Justifying a line: the gaps up to the loose gap, then a few elongations in
+// moderate runs at the best sites, the gaps the rest.
 
 #include "compose/LineJustifier.h"
 
@@ -9,7 +10,7 @@
 namespace lumora {
 namespace {
 
-const TJustifySpacing Spacing{10, 3, 40};
+const TJustifySpacing Spacing{10, 3, 12, 16, 40};
 
 // A word of the given width that takes up to `max` tatweels of 6 units.
 TJustifyEntry word(double width, int max = 8, int rank = 3, double firstGain = 6)
@@ -32,16 +33,22 @@ TEST(LineJustifierTest, SettingsOfLines)
         std::vector<int> tatweels;
         double gap;
     } cases[] = {
-        {"the slack goes into tatweels, one word after the other",
-         {word(100), word(100), word(100)}, 356, TLineSetting::Justified, {2, 2, 2}, 10},
-        {"less than half a tatweel is left to the gaps",
-         {word(100), word(100), word(100)}, 324, TLineSetting::Justified, {1, 0, 0}, 9},
-        {"the better site takes the first tatweel",
-         {word(100), word(100, 8, 1), word(100)}, 326, TLineSetting::Justified, {0, 1, 0}, 10},
+        {"slack the loose gap takes stays in the gaps",
+         {word(100), word(100), word(100)}, 324, TLineSetting::Justified, {0, 0, 0}, 12},
+        {"beyond it the best site takes a run, to the nearest tatweel",
+         {word(100), word(100, 8, 1), word(100)}, 340, TLineSetting::Justified, {0, 3, 0}, 11},
+        {"a longer slack opens a second site rather than a longer run",
+         {word(100), word(100), word(100)}, 356, TLineSetting::Justified, {3, 2, 0}, 13},
+        {"among equal sites the wider word is elongated",
+         {word(80), word(120)}, 230, TLineSetting::Justified, {0, 3}, 12},
         {"a marker is never elongated",
-         {word(100), marker(), word(100)}, 274, TLineSetting::Justified, {2, 0, 2}, 10},
-        {"a word stops at its most tatweels; the gaps open",
-         {word(100, 1), word(100, 1)}, 250, TLineSetting::Justified, {1, 1}, 38},
+         {marker(), word(100), word(100)}, 274, TLineSetting::Justified, {0, 3, 0}, 13},
+        {"no run is longer than its word is wide; the gaps open",
+         {word(10), word(10)}, 50, TLineSetting::Justified, {1, 1}, 18},
+        {"with every site taken and the gaps wide, the run grows to the longest",
+         {word(100), marker()}, 180, TLineSetting::Justified, {6, 0}, 14},
+        {"a line the widest gap cannot fill takes the longest elongations its words allow",
+         {word(100), marker()}, 210, TLineSetting::Justified, {8, 0}, 32},
         {"a join whose first tatweel adds nothing is left alone",
          {word(100, 8, 3, 0), word(100)}, 228, TLineSetting::Justified, {0, 3}, 10},
         {"too short to fill: natural width, no tatweel",
@@ -74,13 +81,15 @@ TEST(LineJustifierTest, AJustifiedLineFillsItsWidth)
         total += entries[k].Width + (n > 0 ? entries[k].FirstGain + (n - 1) * entries[k].NextGain : 0);
     }
     EXPECT_NEAR(total, width, 1e-9);
-    EXPECT_LE(std::abs(line.Gap - Spacing.NormalGap), 6.0 / 2 / (entries.size() - 1) + 1e-9) << "the gaps stay near the normal gap";
-    const int most = *std::max_element(line.Tatweels.begin(), line.Tatweels.end());
-    for (std::size_t k = 0; k < entries.size(); ++k) {
-        if (entries[k].MaxTatweels > 0) {
-            EXPECT_GE(line.Tatweels[k], most - 1) << "the elongations are spread over the words";
-        }
-    }
+    EXPECT_GE(line.Gap, Spacing.NormalGap);
+    EXPECT_LE(line.Gap, Spacing.WideGap) << "the gaps stay near the normal gap";
+    // Two elongations in moderate runs, at the two best sites (ranks 1 and 2).
+    EXPECT_EQ(line.Tatweels[0], 0);
+    EXPECT_GT(line.Tatweels[1], 0);
+    EXPECT_GT(line.Tatweels[3], 0);
+    EXPECT_EQ(line.Tatweels[4], 0);
+    for (const int n : line.Tatweels)
+        EXPECT_LE(n, PreferredRun);
 }
 
 } // namespace

@@ -76,6 +76,7 @@ int compose(const QStringList &arguments)
                                  "the block (the narrowest to %8%), %9 lines left short, %10 wider than the block")
                       .arg(way.Way).arg(way.Suras).arg(stats.Pages).arg(stats.Lines).arg(stats.Words).arg(way.WordForms)
                       .arg(stats.CondensedLines).arg(stats.NarrowestStretch).arg(stats.ShortLines).arg(stats.OverflowLines));
+        printLine(QStringLiteral("  justification: %1").arg(DescribeJustification(stats.Justification)));
         printLine(QStringLiteral("  %1 recitation words (written differently by another transmission), %2 names of God")
                       .arg(way.RecitationWords).arg(way.NamesOfGod));
         if (!stats.OverflowPlaces.empty())
