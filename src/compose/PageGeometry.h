@@ -30,9 +30,9 @@ struct TPageGeometry {
     int LooseGap = 14;          // a full line's gaps take its slack up to this, elongations the rest
     int WideGap = 18;           // wider gaps let a line's elongations run longer
     // The widest gap of a justified line, one and a half ems of the page font:
-    // the print fills its lines with elongations and never opens wider gaps,
-    // so a line that would need them even with its longest elongations is one
-    // the print leaves short; it is centred.
+    // the print fills its lines with elongations and never opens wider
+    // gaps, so a line that would need them is one the print leaves short
+    // (Sura 114 «يُوَسۡوِسُ فِي صُدُورِ ٱلنَّاسِ» would need 63); it is centred.
     int MaxGap = 48;
     double CentredLineShare = 0.62; // share of the block width a line of the opening pages comes near
     int MarkerGlyphDX = 0;      // the verse-end ornament inside its box

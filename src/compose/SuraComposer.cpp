@@ -53,10 +53,8 @@ constexpr double LineCentreRiseEm = 0.32;
 constexpr int MaxKashidaTatweels = 8;
 // Most words of a line elongated or shortened again once they are shaped.
 constexpr int MaxWidthCorrections = 4;
-// A sura's last line shorter than this share of its measure is not justified,
+// A sura's last line shorter than this share of its measure is not justified.
 constexpr double ShortLineShare = 0.75;
-// nor another line the text does not run on from, shorter than this share.
-constexpr double ShortClosingLineShare = 0.5;
 // The two opening pages of the Mushaf (Al-Fatiha and the start of Al-Baqara).
 constexpr int OpeningPages = 2;
 
@@ -205,12 +203,10 @@ void TSuraComposer::placeLine(std::vector<Placed> &line, int page, int lineIndex
         }
     }
 
-    // A closing line well short of the measure (the sura's last, or one the
-    // next verse does not run on from) stays at its natural width, as the
-    // print leaves it, and so do the lines of the opening pages, centred one
-    // under the other as the print sets them, unless one is wider than the block.
-    const double shortShare = frame.LastOfSura ? ShortLineShare : ShortClosingLineShare;
-    const bool shortLine = frame.Closing && natural < shortShare * frame.Width;
+    // A sura's last line well short of the measure stays at its natural width,
+    // and so do the lines of the opening pages, centred one under the other as
+    // the print sets them, unless one is wider than the block.
+    const bool shortLine = frame.LastOfSura && natural < ShortLineShare * frame.Width;
     const bool centred = frame.Centred && natural <= frame.Width;
     TJustifiedLine justified;
     if (!shortLine && !centred)
@@ -278,7 +274,7 @@ void TSuraComposer::placeLine(std::vector<Placed> &line, int page, int lineIndex
         }
         break;
     case TLineSetting::Natural:
-        if (!frame.Closing && !frame.Centred) {
+        if (!frame.LastOfSura && !frame.Centred) {
             ++stats.ShortLines;
             stats.ShortPlaces.push_back(place);
         }
@@ -516,7 +512,7 @@ double TSuraComposer::addBasmala(TPageFileLine &line, int sura, int page, int li
         words[k].width = words[k].shaped->Width;
         placed.push_back({&words[k]});
     }
-    TLineFrame frame = frameOf(page, false, false);
+    TLineFrame frame = frameOf(page, false);
     frame.Centred = frame.Centred || sura != 1;
     placeLine(placed, page, lineIndex, frame, stats);
     for (const Placed &word : placed) {
@@ -544,11 +540,10 @@ double TSuraComposer::inkAboveOf(const std::vector<Placed> &line)
     return ink;
 }
 
-TSuraComposer::TLineFrame TSuraComposer::frameOf(int page, bool lastOfSura, bool closing) const
+TSuraComposer::TLineFrame TSuraComposer::frameOf(int page, bool lastOfSura) const
 {
     TLineFrame frame;
     frame.LastOfSura = lastOfSura;
-    frame.Closing = lastOfSura || closing;
     frame.Centred = page <= OpeningPages;
     frame.Width = m_geometry.BlockWidth();
     frame.Right = m_geometry.RightGuide();
@@ -571,6 +566,7 @@ TPageFileContent TSuraComposer::Compose(const TSuraVerses &sura, TComposeStats &
     const int basmalaIndex = s == 1 ? printedLineOf(titleLine) : 1;
     const int firstPage = sura.Verses.front()->FirstPage;
     const int lastPage = sura.Verses.back()->LastPage;
+    const int lastLine = byLine.empty() ? -1 : byLine.rbegin()->first;
     int titleShift = 0;
     TBelowTitle belowTitle;
     belowTitle.Basmala = basmalaLine && s != 1 && m_ornamentIsOwnBasmala;
@@ -608,10 +604,7 @@ TPageFileContent TSuraComposer::Compose(const TSuraVerses &sura, TComposeStats &
         bool firstEntryOfPage = true;
         for (auto [it, end] = linesOfPage(); it != end; ++it) {
             const int lineIndex = printedLineOf(it->first) - 1 + shift;
-            const auto next = std::next(it);
-            const bool lastOfSura = next == byLine.end();
-            const bool closing = !lastOfSura && next->second.front().entry->firstLine > it->first;
-            placeLine(it->second, page, lineIndex, frameOf(page, lastOfSura, closing), stats);
+            placeLine(it->second, page, lineIndex, frameOf(page, it->first == lastLine), stats);
             if (page == firstPage && it->first == titleLine + 1)
                 belowTitle.InkTop = m_geometry.Baseline(lineIndex + 1) - inkAboveOf(it->second);
             for (const Placed &placed : it->second) {

@@ -3,9 +3,9 @@
 // verses in the Mushaf source: page for page and line for line as the printed
 // Mushaf, each verse from its first printed line to its last, the words
 // shaped and measured in the page font and set right to left across the line
-// (justified with kashida, LineJustifier.h; a sura's short last line, a short
-// line the next verse does not run on from, a line the print leaves short and
-// the lines of the two opening pages centred at natural spacing), a verse-end
+// (justified with kashida, LineJustifier.h; a sura's short last line, a line
+// the print leaves short and the lines of the two opening pages centred at
+// natural spacing), a verse-end
 // entry after each verse, and on the sura's first page the title line and the
 // basmala where the printed page has them. The basmala under a title is the
 // layout's ornament when that writes it as the way does; otherwise it is the
@@ -66,7 +66,7 @@ struct TComposeStats {
     int OverflowLines = 0;  // lines wider than the text block even condensed as far as they may be
     int CondensedLines = 0; // lines whose words are condensed to fit the block
     int NarrowestStretch = 100; // the most condensed of them, percent
-    int ShortLines = 0;     // lines left at their natural width (too short to justify), closing lines apart
+    int ShortLines = 0;     // lines left at their natural width (too short to justify), sura ends apart
     int Tatweels = 0;       // tatweels put in to justify lines
     TJustificationTally Justification; // elongations and gaps of the lines
     std::vector<QString> OverflowPlaces; // way, sura, page, line and width of each overflowing line
@@ -91,10 +91,6 @@ private:
         double Width = 0;        // of the measure
         double Right = 0;        // its right edge
         bool LastOfSura = false; // the sura's last line
-        // The sura's last line, or a line the text does not run on from: the
-        // entry after it may not stand on it (the next verse starts on a
-        // later printed line).
-        bool Closing = false;
         // Set at natural spacing and centred unless wider than the block: the
         // lines of the two opening pages and a sura's basmala of words.
         bool Centred = false;
@@ -107,7 +103,7 @@ private:
     // The Mushaf line of the sura's title; tells whether a basmala line follows it.
     int titleLineOf(const TSuraVerses &sura, bool &basmalaLine) const;
     std::map<int, std::vector<Placed>> breakIntoLines(const std::vector<Entry> &entries, int sura) const;
-    TLineFrame frameOf(int page, bool lastOfSura, bool closing) const;
+    TLineFrame frameOf(int page, bool lastOfSura) const;
     void placeLine(std::vector<Placed> &line, int page, int lineIndex, const TLineFrame &frame, TComposeStats &stats) const;
     // What stands under the title: the ornamental basmala, or words (the
     // basmala's or a verse line's) whose ink reaches InkTop.
