@@ -130,10 +130,15 @@ TJustifiedLine JustifyLine(const std::vector<TJustifyEntry> &entries, double wid
         const double rest = slack - elongationOf(entries, tatweels);
         return gaps > 0 ? spacing.NormalGap + rest / gaps : rest;
     };
+    // A looser line: as much more as brings its gaps back to the wide gap, on
+    // more words before in longer runs.
+    const double toWide = slack - gaps * (spacing.WideGap - spacing.NormalGap);
     if (gapAfter(line.Tatweels) > spacing.WideGap)
-        line.Tatweels = elongate(entries, sites, wanted, LongestRun, sites.size());
+        line.Tatweels = elongate(entries, sites, toWide, PreferredRun, sites.size());
+    if (gapAfter(line.Tatweels) > spacing.WideGap)
+        line.Tatweels = elongate(entries, sites, toWide, LongestRun, sites.size());
     if (gapAfter(line.Tatweels) > spacing.MaxGap)
-        line.Tatweels = elongate(entries, sites, wanted, std::numeric_limits<int>::max(), sites.size());
+        line.Tatweels = elongate(entries, sites, toWide, std::numeric_limits<int>::max(), sites.size());
 
     line.Gap = gaps > 0 ? gapAfter(line.Tatweels) : spacing.NormalGap;
     const bool filled = gapAfter(line.Tatweels) <= spacing.MaxGap;

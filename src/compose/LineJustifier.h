@@ -10,10 +10,11 @@
 // words as take them in runs of a moderate length: at most MostElongations
 // words, PreferredRun tatweels each and no longer than the word is wide; the
 // words with the better kashida sites first, among equals the wider word, then
-// the first in reading order. Only when the gaps would still open wider than
-// the wide gap do the runs grow, up to LongestRun, on as many words as that
-// takes, and only when they would still open wider than the widest gap, as
-// far as each word takes (MaxTatweels). The gaps take what is left.
+// the first in reading order. A looser line, whose gaps that leaves wider than
+// the wide gap, takes as many tatweels as bring them back to the wide gap: on
+// more words first, then in runs up to LongestRun, and only when its gaps
+// would still open wider than the widest gap, as far as each word takes
+// (MaxTatweels). The gaps take what is left.
 //
 // A line whose slack the elongations cannot take without opening its gaps
 // wider than the widest gap is a line the print leaves short: it is set at
@@ -44,7 +45,7 @@ struct TJustifySpacing {
 };
 
 // Elongations of a justified line and the tatweels of each, and the longest
-// run when the gaps would otherwise open wider than the wide gap.
+// run of a looser line.
 constexpr std::size_t MostElongations = 3;
 constexpr int PreferredRun = 4;
 constexpr int LongestRun = 6;

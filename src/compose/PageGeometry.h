@@ -28,7 +28,7 @@ struct TPageGeometry {
     int NormalGap = 10;         // gap between words at a line's natural width
     int MinGap = 3;             // the narrowest gap of a full line
     int LooseGap = 14;          // a full line's gaps take its slack up to this, elongations the rest
-    int WideGap = 18;           // wider gaps let a line's elongations run longer
+    int WideGap = 18;           // a looser line takes more elongations, to bring its gaps back to this
     // The widest gap of a justified line, one and a half ems of the page font:
     // the print fills its lines with elongations and never opens wider
     // gaps, so a line that would need them is one the print leaves short

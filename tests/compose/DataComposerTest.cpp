@@ -573,7 +573,7 @@ TEST_F(ComposeBundledTest, JustifiedLinesFillTheBlockWithEvenGaps)
             }
         }
         EXPECT_GE(gaps / count, layout.SpaceWidth) << "the gaps stay near the normal gap";
-        EXPECT_LE(gaps / count, TPageGeometry{}.LooseGap + 1) << "the gaps stay near the normal gap";
+        EXPECT_LE(gaps / count, TPageGeometry{}.WideGap) << "the gaps stay near the normal gap";
         EXPECT_GT(elongated, 0) << "the lines are filled by elongations too";
     }
 }
@@ -590,7 +590,8 @@ TEST_F(ComposeBundledTest, ElongationsAreFewAndOfModerateLength)
         EXPECT_LE(Percentile(tally.LinesByElongations, 0.95), 6);
         EXPECT_LE(tally.LongestRun, LongestRun);
         EXPECT_GE(Percentile(tally.GapsByTenths, 0.5), 10) << "gaps around the normal gap";
-        EXPECT_LE(Percentile(tally.GapsByTenths, 0.95), 18);
+        const TPageGeometry geometry;
+        EXPECT_LE(Percentile(tally.GapsByTenths, 0.95), 10 * geometry.WideGap / geometry.NormalGap + 1);
 
         // What the pages hold: no word with a longer run of tatweels.
         const auto read = ComposeBundledTest::read(way.Way, 2);
