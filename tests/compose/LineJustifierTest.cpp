@@ -45,6 +45,8 @@ TEST(LineJustifierTest, SettingsOfLines)
          {marker(), word(100), word(100)}, 274, TLineSetting::Justified, {0, 3, 0}, 13},
         {"no run is longer than its word is wide; the gaps open",
          {word(10), word(10)}, 50, TLineSetting::Justified, {1, 1}, 18},
+        {"a looser line elongates more words before it runs longer, back to the wide gap",
+         {word(100), word(100), word(100), word(100), word(100)}, 660, TLineSetting::Justified, {4, 4, 4, 4, 0}, 16},
         {"with every site taken and the gaps wide, the run grows to the longest",
          {word(100), marker()}, 180, TLineSetting::Justified, {6, 0}, 14},
         {"a line the widest gap cannot fill takes the longest elongations its words allow",
