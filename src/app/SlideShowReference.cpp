@@ -6,7 +6,6 @@
 
 #include "document/Book.h"
 #include "document/DrawingColor.h"
-#include "document/WordPicture.h"
 #include "reference/QHelpMsg.h"
 #include "reference/QLegend.h"
 #include "reference/QSigns.h"
@@ -17,7 +16,7 @@ void TSlideFrm::createWordWindow()
 {
     m_hintFrm = new THintFrm(this);
     const auto follow = [this] {
-        TPageView &view = m_viewer->View();
+        const TPageView &view = m_viewer->View();
         m_hintFrm->SetColor(ToQColor(view.Layout().PageColor, view.Resolver));
     };
     follow();
@@ -32,21 +31,9 @@ void TSlideFrm::showWordWindow(const THit &hit, Qt::MouseButtons buttons, Qt::Ke
     if (!hit.Record || !ClickShowsWordWindow(m_hintFrm->Pin(), buttons, modifiers))
         return;
     RunCommand(QString(), [&] {
-        TPageView &view = m_viewer->View();
-        // The word as the page draws it: the record's text lacks the marks drawn as signs.
-        QImage picture;
-        if (view.Sura.Page) {
-            TRenderContext context{view.Decorations, view.Glyphs, view.Resolver};
-            // The word lies on the card, not on the page: its shades are
-            // chosen to read on the card's colour (light text of a dark theme
-            // would vanish on it).
-            const QColor card = THintFrm::CardColor();
-            context.Backdrop = [backdrop = RgbColor(card.red(), card.green(), card.blue())](const QRect &) {
-                return std::optional<TColor>(backdrop);
-            };
-            picture = PageWordPicture(*view.Sura.Page, hit.Line, hit.Word, context, THintFrm::WordPicturePixels,
-                                      THintFrm::WordPictureRoom());
-        }
+        const TPageView &view = m_viewer->View();
+        const QImage picture = m_viewer->WordPicture(hit, THintFrm::CardColor(), THintFrm::WordPicturePixels,
+                                                     THintFrm::WordPictureRoom());
         m_hintFrm->ShowWord(mapToGlobal(view.PageOrigin), hit.Text, view.ViewScale, view.Layout(), *hit.Record,
                             picture);
     });
@@ -57,7 +44,7 @@ void TSlideFrm::legend()
     auto *dialog = new TQLegendDlg(this);
     dialog->Localise(m_viewer->Language());
     dialog->SetIdioms(m_viewer->Idioms());
-    const TPageView &view = m_viewer->Session().View;
+    const TPageView &view = m_viewer->View();
     const TLayoutParams layout = view.Layout();
     const uint32_t ruleMask = view.Sura.Book ? uint32_t(view.Sura.Book->LegendValue) : 0;
     dialog->ShowModal(layout, ruleMask, view.Resolver);
@@ -67,7 +54,7 @@ void TSlideFrm::tuning()
 {
     auto *dialog = new TQSignsDlg(this);
     dialog->Localise(m_viewer->Language());
-    const TPageView &view = m_viewer->Session().View;
+    const TPageView &view = m_viewer->View();
     const TLayoutParams layout = view.Layout();
     dialog->ShowModal(layout, view.Resolver);
 }

@@ -7,6 +7,7 @@
 #include "catalogue/SuraListModel.h"
 #include "document/Book.h"
 #include "document/DataFolder.h"
+#include "document/WordPicture.h"
 #include "foundation/Error.h"
 #include "foundation/HijriDate.h"
 #include "foundation/StringTable.h"
@@ -116,7 +117,7 @@ void TViewer::loadIdioms(const std::function<void(const QString &)> &report)
     if (way == 0)
         return;
     try {
-        m_idioms = TIdiomsDocument::Load(m_session.Archive);
+        m_idioms = TIdiomsDocument::Load(m_session.Archive());
     } catch (const Error &error) {
         report(LoadText(TextId(GlossaryFailedText, m_language)).arg(error.message()));
     }
@@ -214,8 +215,6 @@ void TViewer::openAtPage(int sura, const TRecitInfo &chosen, int pageIndex, cons
     setViewMode(true);
     enablePageCommands(true);
     emit SuraOpened(sura);
-    if (m_navigationMode == 2)
-        drawShownPage();
 }
 
 void TViewer::drawShownPage()
@@ -270,6 +269,7 @@ void TViewer::openAt(int sura, const TRecitInfo &chosen, int pageIndex)
         if (readingChanged)
             emit ReadingChanged(m_selection);
     });
+    drawShownPage();
 }
 
 void TViewer::ReopenRecent(int index)
@@ -282,8 +282,6 @@ void TViewer::ReopenRecent(int index)
     const auto operation = beginCommand(Operation::Open);
     if (!operation)
         return;
-    m_navigationMode = 0;
-    const auto normalMode = qScopeGuard([this] { m_navigationMode = 2; });
     const int s0 = CurrentSura();
     const int p0 = PageIndex();
     // The entry reopens in the way it was read in; an entry that does not say
@@ -417,8 +415,6 @@ void TViewer::GoToPage(int page)
     const auto operation = beginCommand(Operation::Draw);
     if (!operation)
         return;
-    m_navigationMode = 0;
-    const auto normalMode = qScopeGuard([this] { m_navigationMode = 2; });
     showPageNumber(page);
 }
 
@@ -427,8 +423,6 @@ void TViewer::GoToVerse(int verse)
     const auto operation = beginCommand(Operation::Draw);
     if (!operation)
         return;
-    m_navigationMode = 1;
-    const auto normalMode = qScopeGuard([this] { m_navigationMode = 2; });
     showVerse(verse, false);
 }
 
@@ -437,8 +431,6 @@ void TViewer::GoToHizb(int hizb)
     const auto operation = beginCommand(Operation::Open);
     if (!operation)
         return;
-    m_navigationMode = 1;
-    const auto normalMode = qScopeGuard([this] { m_navigationMode = 2; });
     m_lastHizb = hizb >= 1 && hizb <= 60 ? hizb : 1;
     // Before any sura is open the reading in force decides the numbering.
     const TBook *book = m_session.View.Sura.Book.get();
@@ -571,6 +563,20 @@ std::optional<THit> TViewer::wordAt(QPointF screen) const
     if (!hit || hit->Text == m_session.Layouts.Layout.VerseEndText.text())
         return std::nullopt;
     return hit;
+}
+
+QImage TViewer::WordPicture(const THit &hit, const QColor &card, int textPixels, QSize room)
+{
+    TPageView &view = m_session.View;
+    if (!view.Sura.Page)
+        return {};
+    TRenderContext context{view.Decorations, view.Glyphs, view.Resolver};
+    // The word lies on the card, not on the page: its shades are chosen to
+    // read on the card's colour (light text of a dark theme would vanish on it).
+    context.Backdrop = [backdrop = RgbColor(card.red(), card.green(), card.blue())](const QRect &) {
+        return std::optional<TColor>(backdrop);
+    };
+    return PageWordPicture(*view.Sura.Page, hit.Line, hit.Word, context, textPixels, room);
 }
 
 void TViewer::SaveAllPages(const QString &fileName)

@@ -2,7 +2,7 @@
 // TViewer: the state of the main window and the logic of its commands, apart
 // from any widget. It holds the page session (the open way archive, the layout
 // records, the book and the page shown), the reading selection, the recent
-// list, the navigation mode, the language, theme and display options, and the
+// list, the language, theme and display options, and the
 // view mode. The main window (SlideShow.h) asks the user what a command needs
 // (a sura, a page number, a hizb), calls the command here and shows what the
 // signals tell it; the other windows connect to the same signals.
@@ -89,7 +89,6 @@ public:
     int StartupFlags() const { return m_startupFlags; }
     int LastHizb() const { return m_lastHizb; }
     int RestorePageIndex() const { return m_restorePageIndex; }
-    uint8_t NavigationMode() const { return m_navigationMode; }
     const TMediaData &Media() const { return m_media; }
     const QByteArray &HijriDateText() const { return m_hijriDateText; }
     const TRecentList &Recent() const { return m_recent; }
@@ -107,7 +106,10 @@ public:
     bool Busy() const { return m_operations.Busy(); }
     const TOpenedSura &Sura() const { return m_session.View.Sura; }
     const TPageSession &Session() const { return m_session; }
-    TPageView &View() { return m_session.View; }
+    const TPageView &View() const { return m_session.View; }
+    // The word of the hit as the page shown draws it (its marks and colours),
+    // textPixels high, on a card of colour `card`; null without a page.
+    QImage WordPicture(const THit &hit, const QColor &card, int textPixels, QSize room);
     TProgressControl &Progress() { return m_progress; }
     // Whether the data folder holds the archive of the way.
     bool WayInstalled(int way) const { return m_session.WayInstalled(way); }
@@ -221,13 +223,13 @@ private:
     // with the start-up warning) while the start-up check refuses Open: every
     // command that opens a sura obeys it.
     void openSura(int way, int sura, int restorePageIndex);
-    // Open's steps, the page chosen by the caller.
+    // Open's steps at the page chosen by the caller, the page then drawn.
     void openAt(int sura, const TRecitInfo &chosen, int pageIndex);
     // How every command that opens a sura ends: the sura opened in the way of
     // `chosen` at page pageIndex (all or nothing), then the command's own
     // steps (the recent list, the selection), the page view, the page
-    // commands, SuraOpened, and in navigation mode 2 the page drawn. A drawing
-    // that fails leaves all but the picture done.
+    // commands and SuraOpened. The caller then draws the page it shows, so a
+    // drawing that fails leaves all but the picture done.
     void openAtPage(int sura, const TRecitInfo &chosen, int pageIndex, const std::function<void()> &steps);
     void showPageNumber(int n);
     void showVerse(int verse, bool preferNext);
@@ -261,7 +263,6 @@ private:
     int m_startupFlags = 0;
     int m_lastHizb = 1;
     int m_restorePageIndex = 0;
-    uint8_t m_navigationMode = 2;
     TMediaData m_media;
     TRecentList m_recent;
     std::unordered_set<uint32_t> m_commentedRefs;

@@ -13,7 +13,7 @@ namespace lumora {
 
 TPageSession::TPageSession()
 {
-    View.Archive = &Archive;
+    View.Archive = &m_archive;
 }
 
 void TPageSession::SetDataFolder(const QString &dataFolder)
@@ -29,13 +29,13 @@ bool TPageSession::WayInstalled(int way) const
 void TPageSession::OpenWay(int way)
 {
     const QString name = WayArchiveName(way, DataFolder());
-    if (name != OpenArchiveName) {
+    if (name != m_openArchiveName) {
         // Opened on its own first, so that a way that cannot be opened leaves
         // the open one as it was; once open, it takes the open one's place.
-        TArchive opened(Archive.password());
+        TArchive opened(m_archive.password());
         opened.setFileName(name);
-        Archive = std::move(opened);
-        OpenArchiveName = name;
+        m_archive = std::move(opened);
+        m_openArchiveName = name;
         m_openWay = way;
     }
     if (!m_layoutLoaded)
@@ -46,7 +46,7 @@ void TPageSession::loadLayout()
 {
     // The current sura lives in the record; a record read late keeps it.
     const uint8_t sura = Layouts.Layout.SuraNumber;
-    Layouts.LoadLayout(Archive);
+    Layouts.LoadLayout(m_archive);
     if (sura != 0)
         Layouts.Layout.SuraNumber = sura;
     m_layoutLoaded = true;

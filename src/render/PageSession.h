@@ -37,8 +37,6 @@ public:
     TPageSession(const TPageSession &) = delete;
     TPageSession &operator=(const TPageSession &) = delete;
 
-    TArchive Archive;
-    QString OpenArchiveName; // full name of the open archive; empty while none is
     LayoutState Layouts;
     TPageView View{Layouts};
 
@@ -53,7 +51,10 @@ public:
     // Where the way archives are (with a trailing "/") and their password.
     void SetDataFolder(const QString &dataFolder);
     const QString &DataFolder() const { return View.DataFolder; }
-    void SetPassword(const QString &password) { Archive.setPassword(password); }
+    void SetPassword(const QString &password) { m_archive.setPassword(password); }
+
+    // The open way's archive; no archive is named while none is open.
+    const TArchive &Archive() const { return m_archive; }
 
     // The way whose archive is open, 0 while none is.
     int OpenWay() const { return m_openWay; }
@@ -68,6 +69,9 @@ public:
 
 private:
     void loadLayout();
+
+    TArchive m_archive;
+    QString m_openArchiveName; // full name of the open archive; empty while none is
 
     int m_openWay = 0;
     bool m_layoutLoaded = false;

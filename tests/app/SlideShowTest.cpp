@@ -6,6 +6,7 @@
 
 #include "app/SlideShow.h"
 #include "app/ViewerMenu.h"
+#include "foundation/Error.h"
 #include "foundation/StringTable.h"
 
 #include <QAction>
@@ -154,7 +155,7 @@ TEST_F(SlideShowTest, SettingsThatCannotBeSavedAreReportedWhileTheWindowIsUp)
 
 TEST_F(SlideShowTest, FailingCommandIsReportedAndTheWindowGoesOn)
 {
-    // No archive is open: opening a sura fails inside the command boundary.
+    // A command that throws is stopped at the command boundary.
     bool ran = false;
     QTimer::singleShot(0, [] {
         for (QWidget *widget : QApplication::topLevelWidgets())
@@ -163,7 +164,7 @@ TEST_F(SlideShowTest, FailingCommandIsReportedAndTheWindowGoesOn)
     });
     EXPECT_FALSE(window->RunCommand(QStringLiteral("Test"), [&] {
         ran = true;
-        viewer().View().OpenSura(1, 26);
+        throw Error(QStringLiteral("Can not read: sura 1"));
     }));
     EXPECT_TRUE(ran);
 }

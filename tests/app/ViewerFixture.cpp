@@ -150,7 +150,7 @@ QColor drawnVerseBand(const TLayoutParams &layout)
     return ToQColor(ContrastingShade(layout.VerseHighlightColor, {{layout.PageColor, BandContrast}}), ClassicSystemColor);
 }
 
-WordOnScreen firstVerseWord(TPageView &view)
+WordOnScreen firstVerseWord(const TPageView &view)
 {
     const auto &lines = view.Sura.Page->Lines;
     for (std::size_t line = 2; line < lines.size(); ++line) {

@@ -57,6 +57,6 @@ struct WordOnScreen {
     uint32_t WordId = 0;
     QPointF At;
 };
-WordOnScreen firstVerseWord(TPageView &view);
+WordOnScreen firstVerseWord(const TPageView &view);
 
 } // namespace lumora::test

@@ -128,7 +128,6 @@ TEST(ViewerStart, WithoutTheDefaultArchiveNoCommandOpensASura)
         EXPECT_FALSE(viewer.PageView());
         EXPECT_FALSE(viewer.HasPages());
         EXPECT_EQ(viewer.Session().OpenWay(), 0);
-        EXPECT_EQ(viewer.NavigationMode(), 2);
     }
 }
 
@@ -184,7 +183,6 @@ TEST(ViewerOpen, ReopenReordersTheList)
     viewer.ReopenRecent(1);
     EXPECT_EQ(viewer.CurrentSura(), 2);
     EXPECT_EQ(viewer.PageIndex(), 4);
-    EXPECT_EQ(viewer.NavigationMode(), 2);
     // The page left in sura 2 replaces the entry that reopened it.
     EXPECT_EQ(viewer.Recent().Tags(), tags({{2, 1, 26}, {1, 1, 26}}));
 
@@ -480,7 +478,6 @@ TEST(ViewerGoTo, VerseIsShownHighlightedOnItsPage)
     EXPECT_LE(page.FirstVerse, 49);
     EXPECT_GE(page.LastVerse, 49);
     EXPECT_EQ(page.HighlightVerse, -1);
-    EXPECT_EQ(viewer.NavigationMode(), 2);
     const QColor highlight = drawnVerseBand(viewer.Session().Layouts.Layout);
     EXPECT_GT(pixelsOf(shown[0][0].value<QImage>(), highlight), 100);
 
@@ -552,13 +549,12 @@ TEST(ViewerGoTo, ABookmarkInTheSuraLeftBehindTheStartScreenBringsItsPagesBack)
     EXPECT_EQ(viewer.PageIndex(), index + 1);
 }
 
-TEST(ViewerGoTo, AFailingGoToPutsTheNavigationModeBack)
+TEST(ViewerGoTo, AFailingGoToHizbLeavesTheStartScreen)
 {
     ViewerFolder folder;
     folder.DamageSura(26, 2);
     TViewer viewer(folder.SetUp());
     EXPECT_THROW(viewer.GoToHizb(2), Error);
-    EXPECT_EQ(viewer.NavigationMode(), 2);
     EXPECT_FALSE(viewer.PageView());
 }
 

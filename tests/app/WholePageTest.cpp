@@ -92,7 +92,7 @@ bool drawnOnBaseline(const DrawLog &log, const PlacedWord &word)
                }).empty();
 }
 
-QPointF onScreen(TPageView &view, QPointF inLayout)
+QPointF onScreen(const TPageView &view, QPointF inLayout)
 {
     return QPointF(view.PageOrigin) + inLayout / view.ViewScale;
 }
