@@ -357,6 +357,17 @@ void TSlideFrm::open()
         m_viewer->Open(sura, selection);
 }
 
+// Without the default way's archive or the program's fonts no sura opens:
+// a command that would open one says so before it asks anything.
+bool TSlideFrm::openingRefused()
+{
+    const int flags = m_viewer->StartupFlags();
+    if (!OpenRefused(flags))
+        return false;
+    QMessageBox::warning(this, Title, LoadText(OpenWarningTextId(flags)));
+    return true;
+}
+
 void TSlideFrm::goToPage()
 {
     if (!m_input || !m_viewer->HasPages() || refusedWhileBusy())
@@ -381,7 +392,7 @@ void TSlideFrm::goToVerse()
 
 void TSlideFrm::goToHizb()
 {
-    if (!m_select || refusedWhileBusy())
+    if (!m_select || refusedWhileBusy() || openingRefused())
         return;
     m_select->SetSchool(m_viewer->HizbSchool());
     int hizb = m_viewer->LastHizb();

@@ -114,6 +114,7 @@ private:
     void readingPredication();
     // Beeps and returns true while the viewer has an operation under way.
     bool refusedWhileBusy();
+    bool openingRefused();
     void showExportProgress(int pagesDone, int pageCount);
     void endExport(const QString &error);
     // The reference windows (SlideShowReference.cpp): the word window made

@@ -235,6 +235,30 @@ TEST_F(SlideShowFlow, AMissingStoredWayIsReportedOverTheWindowAndHafsStillOpens)
     EXPECT_GT(pixelsOf(screen, page), screen.width() * screen.height() / 4);
 }
 
+TEST_F(SlideShowFlow, WithoutTheDefaultArchiveGoToHizbSaysSoBeforeAskingForAHizb)
+{
+    folder.RemoveArchive(26);
+    Start();
+    QTest::qWait(50);
+    boxes->Texts.clear();
+    // Closes the hizb dialog should it come up; lives only as long as the test.
+    bool asked = false;
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&asked] {
+        if (auto *dialog = qobject_cast<TSelectDlg *>(QApplication::activeModalWidget())) {
+            asked = true;
+            dialog->reject();
+        }
+    });
+    answer.start(10);
+    press(window.get(), Qt::Key_F6);
+    QTest::qWait(50);
+    EXPECT_FALSE(asked);
+    ASSERT_EQ(boxes->Texts.size(), 1);
+    EXPECT_TRUE(boxes->Texts[0].contains(QStringLiteral("main resources data files"))) << boxes->Texts[0].toStdString();
+    EXPECT_FALSE(viewer().PageView());
+}
+
 TEST_F(SlideShowFlow, PropertiesCountTheVersesAsTheWaysSchool)
 {
     Start();
