@@ -34,7 +34,9 @@ struct TPageGeometry {
     // gaps, so a line that would need them is one the print leaves short
     // (Sura 114 «يُوَسۡوِسُ فِي صُدُورِ ٱلنَّاسِ» would need 63); it is centred.
     int MaxGap = 48;
-    double CentredLineShare = 0.62; // share of the block width a line of the opening pages comes near
+    // The two opening pages set their lines as a narrower block centred on the
+    // page, every line justified to this measure, inside an ornamented panel.
+    int OpeningMeasure = 480;
     int MarkerGlyphDX = 0;      // the verse-end ornament inside its box
     int MarkerGlyphDY = -6;     // below 0: above the line's baseline
     int BasmalaBaselineDrop = -2; // the basmala's baseline below its printed line's
@@ -53,6 +55,8 @@ struct TPageGeometry {
 
     int RightGuide() const { return PageWidth - LeftGuide; }
     int BlockWidth() const { return RightGuide() - LeftGuide; }
+    // Right edge of the opening pages' measure, centred on the page.
+    int OpeningRight() const { return (PageWidth + OpeningMeasure) / 2; }
     int HeaderBandHeight() const;
     // Baseline of printed line `line` (1..15).
     int Baseline(int line) const { return Ascent + (line - 1) * LinePitch; }

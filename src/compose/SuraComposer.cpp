@@ -204,15 +204,15 @@ void TSuraComposer::placeLine(std::vector<Placed> &line, int page, int lineIndex
     }
 
     // A sura's last line well short of the measure stays at its natural width,
-    // and so do the lines of the opening pages, centred one under the other as
-    // the print sets them, unless one is wider than the block.
+    // and so does a centred line (a sura's basmala of words), unless it is
+    // wider than the block.
     const bool shortLine = frame.LastOfSura && natural < ShortLineShare * frame.Width;
     const bool centred = frame.Centred && natural <= frame.Width;
     TJustifiedLine justified;
     if (!shortLine && !centred)
         justified = JustifyLine(entries, frame.Width,
                                 {double(m_geometry.NormalGap), double(m_geometry.MinGap), double(m_geometry.LooseGap),
-                                 double(m_geometry.WideGap), double(m_geometry.MaxGap)});
+                                 double(m_geometry.WideGap), frame.Filled ? frame.Width : double(m_geometry.MaxGap)});
 
     std::vector<int> tatweels = justified.Tatweels;
     tatweels.resize(std::size_t(n), 0);
@@ -474,8 +474,7 @@ std::map<int, std::vector<TSuraComposer::Placed>> TSuraComposer::breakIntoLines(
     for (const Entry &entry : entries)
         lineEntries.push_back({entry.width, entry.firstLine, entry.lastLine, entry.kind != Entry::VerseEnd});
     const auto lineWidth = [&](int line) {
-        const double block = m_geometry.BlockWidth();
-        return pageOfLine(line) <= OpeningPages ? block * m_geometry.CentredLineShare : block;
+        return double(pageOfLine(line) <= OpeningPages ? m_geometry.OpeningMeasure : m_geometry.BlockWidth());
     };
     const auto describe = [&](int index) {
         return QStringLiteral("sura %1 verse %2").arg(sura).arg(entries[std::size_t(index)].verse);
@@ -513,7 +512,7 @@ double TSuraComposer::addBasmala(TPageFileLine &line, int sura, int page, int li
         placed.push_back({&words[k]});
     }
     TLineFrame frame = frameOf(page, false);
-    frame.Centred = frame.Centred || sura != 1;
+    frame.Centred = sura != 1;
     placeLine(placed, page, lineIndex, frame, stats);
     for (const Placed &word : placed) {
         TPageFileWord entry = wordEntry(word, sura);
@@ -543,8 +542,14 @@ double TSuraComposer::inkAboveOf(const std::vector<Placed> &line)
 TSuraComposer::TLineFrame TSuraComposer::frameOf(int page, bool lastOfSura) const
 {
     TLineFrame frame;
+    if (page <= OpeningPages) {
+        // Every line of the opening pages fills their measure, the last of Al-Fatiha too.
+        frame.Width = m_geometry.OpeningMeasure;
+        frame.Right = m_geometry.OpeningRight();
+        frame.Filled = true;
+        return frame;
+    }
     frame.LastOfSura = lastOfSura;
-    frame.Centred = page <= OpeningPages;
     frame.Width = m_geometry.BlockWidth();
     frame.Right = m_geometry.RightGuide();
     return frame;

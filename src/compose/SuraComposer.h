@@ -3,9 +3,10 @@
 // verses in the Mushaf source: page for page and line for line as the printed
 // Mushaf, each verse from its first printed line to its last, the words
 // shaped and measured in the page font and set right to left across the line
-// (justified with kashida, LineJustifier.h; a sura's short last line, a line
-// the print leaves short and the lines of the two opening pages centred at
-// natural spacing), a verse-end
+// (justified with kashida, LineJustifier.h; a sura's short last line and a
+// line the print leaves short centred at natural spacing; the lines of the two
+// opening pages all justified to their narrower measure, centred on the page),
+// a verse-end
 // entry after each verse, and on the sura's first page the title line and the
 // basmala where the printed page has them. The basmala under a title is the
 // layout's ornament when that writes it as the way does; otherwise it is the
@@ -91,9 +92,12 @@ private:
         double Width = 0;        // of the measure
         double Right = 0;        // its right edge
         bool LastOfSura = false; // the sura's last line
-        // Set at natural spacing and centred unless wider than the block: the
-        // lines of the two opening pages and a sura's basmala of words.
+        // Set at natural spacing and centred unless wider than the block: a
+        // sura's basmala of words.
         bool Centred = false;
+        // Filled however wide its gaps must open, never left short: the lines
+        // of the two opening pages, which the print sets as one even block.
+        bool Filled = false;
     };
 
     std::vector<Entry> entriesOf(const TSuraVerses &sura) const;

@@ -680,7 +680,8 @@ TEST_F(ComposeBundledTest, TheBasmalaOverEachSuraIsTheWaysOwn)
         if (const TSignList *signs = book.FindSignListOfWord(word.Params->WordId))
             for (const TSignItem &item : *signs)
                 codes.push_back(item.SignCode);
-        return std::pair(word.Text, codes);
+        // Al-Fatiha elongates its basmala to fill its opening page's measure.
+        return std::pair(QByteArray(word.Text).replace('\xDC', QByteArray()), codes);
     };
     for (const PlacedWord &placed : wordsOf(*fatiha->book))
         if (placed.record().VerseNumber == 0)

@@ -10,6 +10,7 @@
 #include "compose/DataComposer.h"
 #include "compose/LayoutDesign.h"
 #include "compose/MushafSource.h"
+#include "compose/PageGeometry.h"
 #include "compose/RecitationWords.h"
 #include "document/Archive.h"
 #include "document/Book.h"
@@ -160,6 +161,44 @@ TEST_F(TransmissionsTest, ALineTooWideForItsGapsIsCondensedIntoTheBlock)
     EXPECT_GT(words, 5);
 }
 
+TEST_F(TransmissionsTest, TheOpeningPagesAreOneCentredBlockOfEqualLines)
+{
+    // Printed pages 1 and 2 set every line, the last of Al-Fatiha too, from
+    // one edge of their narrower measure to the other, centred on the page,
+    // with no word condensed and no gap shut; a sura's basmala drawn as words
+    // stays centred at natural spacing.
+    const TPageGeometry geometry;
+    for (const TWaySource &way : SampleWaySources())
+        for (const int sura : {1, 2}) {
+            SCOPED_TRACE(testing::Message() << way.FileName.toStdString() << " sura " << sura);
+            const auto book = read(way.Way, sura);
+            const TLayoutParams &layout = book->layout;
+            const int left = (layout.PageWidth - geometry.OpeningMeasure) / 2;
+            const int right = left + geometry.OpeningMeasure;
+            const TPage &page = *book->book->PageAt(0);
+            int lines = 0;
+            for (std::size_t l = 0; l < page.Lines.size(); ++l) {
+                std::vector<const TWordParams *> boxes;
+                for (const TWordEntry &entry : page.Lines[l].Words)
+                    if (entry.Params && !(entry.Params->Flags & OwnBasmalaWordFlag))
+                        boxes.push_back(entry.Params.get());
+                if (boxes.empty())
+                    continue;
+                ++lines;
+                SCOPED_TRACE(testing::Message() << "line " << l + 1);
+                EXPECT_EQ(boxes.front()->MushafPage, sura);
+                EXPECT_NEAR(boxes.front()->X + boxes.front()->Width, right, 1) << "starts at the measure's right edge";
+                EXPECT_NEAR(boxes.back()->X, left, 1) << "ends at its left edge";
+                for (std::size_t k = 0; k < boxes.size(); ++k) {
+                    EXPECT_EQ(boxes[k]->TextStretch, 0) << "word " << k + 1 << " as shaped";
+                    if (k > 0)
+                        EXPECT_GE(boxes[k - 1]->X - (boxes[k]->X + boxes[k]->Width), geometry.MinGap - 1);
+                }
+            }
+            EXPECT_GE(lines, sura == 1 ? 7 : 5);
+        }
+}
+
 TEST_F(TransmissionsTest, ALoneMarkOfTheSourceIsThePauseSignOfTheWordBeforeIt)
 {
     // al-Duri and al-Susi write the pause sign after «اُ۬لسَّبِيلَ» (4:44, word
@@ -190,18 +229,28 @@ TEST_F(TransmissionsTest, EachWayOpensItsSurasWithItsOwnBasmala)
 {
     // The ornament writes the basmala as Hafs does; Warsh, Qalun, al-Duri and
     // al-Susi write it with their own wasla (and, in Warsh and Qalun, the
-    // round sukun): their suras open with the words of their Al-Fatiha.
+    // round sukun): their suras open with the words of their Al-Fatiha, which
+    // elongates them to fill its opening page's measure.
     const struct {
         int way;
         bool ornament;
     } cases[] = {{26, true}, {23, true}, {5, true}, {7, true}, {3, false}, {1, false}, {9, false}, {11, false}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.way);
-        std::vector<std::pair<QByteArray, uint32_t>> fatiha; // text and word key of each word of its basmala
+        // Text without its tatweels and sign codes of each word of its basmala.
+        using Drawn = std::pair<QByteArray, std::vector<int>>;
+        const auto drawn = [](const TBook &book, const TWordEntry &word) {
+            std::vector<int> codes;
+            if (const TSignList *signs = book.FindSignListOfWord(word.Params->WordId))
+                for (const TSignItem &item : *signs)
+                    codes.push_back(item.SignCode);
+            return Drawn(QByteArray(word.Text).replace('\xDC', QByteArray()), codes);
+        };
+        std::vector<Drawn> fatiha;
         const auto first = read(c.way, 1);
         for (const PlacedWord &placed : wordsOf(*first->book))
             if (placed.record().VerseNumber == (c.ornament ? 1 : 0) && placed.record().WordId != 0 && fatiha.size() < 4)
-                fatiha.push_back({placed.entry->Text, placed.record().WordId});
+                fatiha.push_back(drawn(*first->book, *placed.entry));
         ASSERT_EQ(fatiha.size(), 4u);
         for (const int sura : {2, 36, 114}) {
             SCOPED_TRACE(sura);
@@ -216,8 +265,7 @@ TEST_F(TransmissionsTest, EachWayOpensItsSurasWithItsOwnBasmala)
                 }
                 ASSERT_TRUE(word.Params) << k;
                 EXPECT_TRUE(word.Params->Flags & OwnBasmalaWordFlag) << k;
-                EXPECT_EQ(word.Text, fatiha[k].first) << k;
-                EXPECT_EQ(word.Params->WordId, fatiha[k].second) << k << ": the same text and signs";
+                EXPECT_EQ(drawn(*book->book, word), fatiha[k]) << k << ": the same text and signs";
             }
         }
     }
