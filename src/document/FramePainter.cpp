@@ -12,13 +12,6 @@ namespace lumora {
 
 namespace {
 
-// FrameChars indexes of each strip: top and bottom use one glyph; the sides a
-// top cap, a middle glyph and a bottom cap.
-constexpr int TopGlyph = 1;
-constexpr int BottomGlyph = 2;
-constexpr int LeftMiddle = 3, LeftTopCap = 4, LeftBottomCap = 5;
-constexpr int RightMiddle = 6, RightTopCap = 7, RightBottomCap = 8;
-
 // Tiles needed to cover a length: the length / FrameTile rounded up.
 int tilesFor(int length)
 {
@@ -66,8 +59,8 @@ void PrepareFrame(TBook &book, TLayoutParams &layout, TPageDecorations &decorati
     book.HStripHeight = FrameTile;
     std::vector<std::pair<int, int>> top, bottom;
     for (int i = 0; i < across; ++i) {
-        top.emplace_back(FrameTile * i, TopGlyph);
-        bottom.emplace_back(FrameTile * i, BottomGlyph);
+        top.emplace_back(FrameTile * i, FrameTopMiddle);
+        bottom.emplace_back(FrameTile * i, FrameBottomMiddle);
     }
     const QSize horizontal(book.HStripWidth, book.HStripHeight);
     decorations.FrameStrips[std::size_t(TFrameStrip::Top)] = recorder.Record(horizontal, top, false);
@@ -76,13 +69,13 @@ void PrepareFrame(TBook &book, TLayoutParams &layout, TPageDecorations &decorati
     const int down = tilesFor(layout.PageHeight);
     book.VStripWidth = FrameTile;
     book.VStripHeight = FrameTile * down + 2 * FrameTile;
-    std::vector<std::pair<int, int>> left{{0, LeftTopCap}}, right{{0, RightTopCap}};
+    std::vector<std::pair<int, int>> left{{0, FrameLeftTopCap}}, right{{0, FrameRightTopCap}};
     for (int i = 1; i <= down; ++i) {
-        left.emplace_back(FrameTile * i, LeftMiddle);
-        right.emplace_back(FrameTile * i, RightMiddle);
+        left.emplace_back(FrameTile * i, FrameLeftMiddle);
+        right.emplace_back(FrameTile * i, FrameRightMiddle);
     }
-    left.emplace_back(FrameTile * (down + 1), LeftBottomCap);
-    right.emplace_back(FrameTile * (down + 1), RightBottomCap);
+    left.emplace_back(FrameTile * (down + 1), FrameLeftBottomCap);
+    right.emplace_back(FrameTile * (down + 1), FrameRightBottomCap);
     const QSize vertical(book.VStripWidth, book.VStripHeight);
     decorations.FrameStrips[std::size_t(TFrameStrip::Left)] = recorder.Record(vertical, left, true);
     decorations.FrameStrips[std::size_t(TFrameStrip::Right)] = recorder.Record(vertical, right, true);

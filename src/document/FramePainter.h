@@ -20,6 +20,13 @@ namespace lumora {
 // many pixels high, and its glyphs are placed this far apart.
 constexpr int FrameTile = 36;
 
+// FrameChars indexes of the tiles: the top and bottom strips use one middle
+// glyph each; the sides a top cap, a middle glyph and a bottom cap.
+constexpr int FrameTopMiddle = 1;
+constexpr int FrameBottomMiddle = 2;
+constexpr int FrameLeftMiddle = 3, FrameLeftTopCap = 4, FrameLeftBottomCap = 5;
+constexpr int FrameRightMiddle = 6, FrameRightTopCap = 7, FrameRightBottomCap = 8;
+
 // Records the four strips in the frame font, in FrameColor, each glyph placed
 // by the top of its text cell.
 void PrepareFrame(TBook &book, TLayoutParams &layout, TPageDecorations &decorations, TGlyphCache &glyphs,

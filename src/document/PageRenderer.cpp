@@ -7,6 +7,7 @@
 #include "document/DrawingColor.h"
 #include "document/FontTable.h"
 #include "document/FramePainter.h"
+#include "document/OpeningPanel.h"
 #include "document/SignGlyph.h"
 
 #include <QFontMetricsF>
@@ -42,6 +43,8 @@ constexpr int ButtonFaceSystemIndex = 15;
 constexpr int ButtonShadowSystemIndex = 16;
 constexpr char16_t ArabicIndicZero = 0x0660;
 constexpr int PageColorSignCode = 73; // drawn in the page colour, over what it hides
+// The ground of the opening pages' panel: the page with this share of the frame colour.
+constexpr double PanelGroundTint = 0.06;
 
 const QString TitleWord = QString::fromUtf8("سورة");
 
@@ -66,6 +69,14 @@ constexpr std::array<SignClass, MaxSignCode + 1> SignClasses = [] {
 double TextStretchScale(const TWordParams &r)
 {
     return r.TextStretch >= MinTextStretch && r.TextStretch < 100 ? r.TextStretch / 100.0 : 1.0;
+}
+
+// The colour `share` of the way from `from` to `to`, channel by channel.
+TColor Blend(TColor from, TColor to, double share, const SystemColorResolver &resolver)
+{
+    const TColor a = ResolveColor(from, resolver), b = ResolveColor(to, resolver);
+    const auto mix = [&](int x, int y) { return int(std::lround(x + (y - x) * share)); };
+    return RgbColor(mix(RedOf(a), RedOf(b)), mix(GreenOf(a), GreenOf(b)), mix(BlueOf(a), BlueOf(b)));
 }
 
 int clampToInt(int64_t value)
@@ -135,6 +146,7 @@ private:
     TColor readable(TColor color, TColor background);
 
     void DrawFrame();
+    void DrawOpeningPanel();
     void DrawFooter();
     void DrawMarginGuides();
     void DrawHighlights();
@@ -292,8 +304,10 @@ void PageDrawing::DrawPage()
     const TColor savedColor = m_color;
 
     if (!m_context.LinesOnly) {
-        if (m_layout.ShowDecoFrame)
+        if (m_layout.ShowDecoFrame) {
             DrawFrame();
+            DrawOpeningPanel();
+        }
         DrawFooter();
         if (m_layout.ShowMarginGuides)
             DrawMarginGuides();
@@ -351,6 +365,46 @@ void PageDrawing::DrawFrame()
     picture(int64_t(m_book.HStripWidth) - a, -b - FrameTile, strip(TFrameStrip::Right));
     picture(-a, -b - FrameTile, strip(TFrameStrip::Top));
     picture(-a, int64_t(m_book.VStripHeight) - b - 2 * FrameTile, strip(TFrameStrip::Bottom));
+}
+
+// The ground of the panel, the page tinted with the frame colour, then the
+// band of frame tiles down its sides and along its foot, turning at the two
+// lower corners; its head is the sura's title band.
+void PageDrawing::DrawOpeningPanel()
+{
+    const std::optional<TOpeningPanel> panel = OpeningPanelOf(m_page, m_layout);
+    if (!panel)
+        return;
+    const QRect &ground = panel->Ground;
+    fill(ground.left(), ground.top(), int64_t(ground.left()) + ground.width(), int64_t(ground.top()) + ground.height(),
+         Blend(m_layout.PageColor, m_layout.FrameColor, PanelGroundTint, m_context.Resolver));
+
+    const QString savedFamily = m_family;
+    const int savedSize = m_size;
+    const TColor savedColor = m_color;
+    m_family = FrameFontName;
+    m_size = PanelTileFontSize;
+    m_color = m_layout.FrameColor;
+    const double ascent = QFontMetricsF(CanvasFont(FrameFontName, PanelTileFontSize)).ascent();
+    // A tile of FrameChars[index] with its top-left corner at (x, y).
+    const auto tile = [&](int64_t x, int64_t y, int index) {
+        textAsIs(x, y + std::lround(ascent), QString(QChar(char16_t(0xF000 + m_layout.FrameChars[index]))));
+    };
+    const int64_t left = int64_t(ground.left()) - PanelTile;
+    const int64_t right = int64_t(ground.left()) + ground.width();
+    const int64_t foot = int64_t(ground.top()) + ground.height();
+    for (int j = 0; j < panel->TilesDown; ++j) {
+        tile(left, int64_t(ground.top()) + int64_t(j) * PanelTile, FrameLeftMiddle);
+        tile(right, int64_t(ground.top()) + int64_t(j) * PanelTile, FrameRightMiddle);
+    }
+    for (int j = 0; j < panel->TilesAcross; ++j)
+        tile(int64_t(ground.left()) + int64_t(j) * PanelTile, foot, FrameBottomMiddle);
+    tile(left, foot, FrameLeftBottomCap);
+    tile(right, foot, FrameRightBottomCap);
+
+    m_family = savedFamily;
+    m_size = savedSize;
+    m_color = savedColor;
 }
 
 void PageDrawing::DrawFooter()

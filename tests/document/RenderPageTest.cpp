@@ -10,6 +10,7 @@
 #include "document/ColorContrast.h"
 #include "document/FontTable.h"
 #include "document/FramePainter.h"
+#include "document/OpeningPanel.h"
 
 #include <QFontMetricsF>
 #include <gtest/gtest.h>
@@ -419,6 +420,76 @@ TEST(Frame, IsDrawnAroundThePageWhenShown)
     EXPECT_EQ(glyphs[0].colour, Painted(fixture.layout.FrameColor));
     EXPECT_EQ(glyphs[0].pixelSize, 36);
 }
+
+struct OpeningPanelCase {
+    const char *name;
+    int printedPage;
+    uint16_t firstVerse;
+    bool frame;
+    bool panel;
+};
+
+const OpeningPanelCase OpeningPanelCases[] = {
+    {"printed page 1", 1, 0, true, true},
+    {"printed page 2", 2, 0, true, true},
+    {"printed page 3", 3, 0, true, false},
+    {"page 2 not opening its sura", 2, 1, true, false},
+    {"without the decorated frame", 1, 0, false, false},
+};
+
+class OpeningPanel : public ::testing::TestWithParam<OpeningPanelCase> {};
+
+// Two lines under the title (lines 2 and 3), from x = 100 to 300: the ground
+// is 12 tiles wide (200 + 2 x 12 rounded up to tiles of 20) centred on them,
+// and runs from line 2's box top (40 + 100 - 30) to 6 tiles lower (line 3's
+// box bottom 205, 12 below that, rounded up to tiles).
+TEST_P(OpeningPanel, BordersTheLinesOfPrintedPagesOneAndTwoUnderTheTitle)
+{
+    const OpeningPanelCase &c = GetParam();
+    RenderFixture fixture(5, c.firstVerse);
+    fixture.layout.ShowDecoFrame = c.frame ? 1 : 0;
+    for (const auto &[x, line] : {std::pair(100, 2), std::pair(260, 3)}) {
+        TWordParams record = WordAt(x, line);
+        record.MushafPage = int16_t(c.printedPage);
+        fixture.Add(line, "word", record);
+    }
+    const DrawLog log = fixture.Draw();
+    const auto tiles = log.Texts([](const DrawCall &call) { return call.pixelSize == PanelTile && call.family == FrameFontName; });
+    const auto fills = log.OfKind(DrawCall::Fill);
+    if (!c.panel) {
+        EXPECT_TRUE(tiles.empty());
+        EXPECT_TRUE(fills.empty());
+        return;
+    }
+    const TLayoutParams &layout = fixture.layout;
+    ASSERT_EQ(fills.size(), 1u);
+    EXPECT_EQ(fills[0].rect, QRectF(80, 110, 240, 120));
+    EXPECT_NE(fills[0].colour, Painted(layout.PageColor)) << "a ground of its own";
+
+    // Each tile stands on its top's baseline, in whole layout units.
+    const qreal ascent = std::lround(QFontMetricsF(CanvasFont(FrameFontName, PanelTileFontSize)).ascent());
+    const auto glyph = [&](int index) { return QString(QChar(char16_t(0xF000 + layout.FrameChars[index]))); };
+    const auto at = [&](int index) {
+        std::vector<QPointF> positions;
+        for (const DrawCall &call : tiles)
+            if (call.text == glyph(index))
+                positions.push_back(call.position - QPointF(0, ascent));
+        return positions;
+    };
+    ASSERT_EQ(tiles.size(), 2 * 6 + 12 + 2u);
+    EXPECT_EQ(at(FrameLeftMiddle).front(), QPointF(60, 110));
+    EXPECT_EQ(at(FrameLeftMiddle).back(), QPointF(60, 210));
+    EXPECT_EQ(at(FrameRightMiddle).front(), QPointF(320, 110));
+    EXPECT_EQ(at(FrameBottomMiddle).size(), 12u);
+    EXPECT_EQ(at(FrameBottomMiddle).front(), QPointF(80, 230));
+    EXPECT_EQ(at(FrameBottomMiddle).back(), QPointF(300, 230));
+    EXPECT_EQ(at(FrameLeftBottomCap), std::vector<QPointF>{QPointF(60, 230)});
+    EXPECT_EQ(at(FrameRightBottomCap), std::vector<QPointF>{QPointF(320, 230)});
+    EXPECT_TRUE(at(FrameTopMiddle).empty()) << "the title band heads it";
+    EXPECT_EQ(tiles.front().colour, Painted(layout.FrameColor));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, OpeningPanel, ::testing::ValuesIn(OpeningPanelCases), CaseName<OpeningPanelCase>);
 
 TEST(Footer, ShowsPageOfPagesSuraNumberAndNameBelowTheFrame)
 {

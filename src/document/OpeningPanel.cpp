@@ -1,0 +1,53 @@
+#include "document/OpeningPanel.h"
+
+#include "document/NeighbourPages.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace lumora {
+
+namespace {
+
+int tilesFor(int length)
+{
+    return std::max(1, (length + PanelTile - 1) / PanelTile);
+}
+
+} // namespace
+
+std::optional<TOpeningPanel> OpeningPanelOf(const TPage &page, const TLayoutParams &layout)
+{
+    const std::optional<int> printedPage = PrintedPageOf(page);
+    if (page.FirstVerse != 0 || !printedPage || *printedPage < 1 || *printedPage > OpeningPanelPages)
+        return std::nullopt;
+
+    // The lines under the title (line 0), and the extent of their records.
+    int firstLine = -1, lastLine = -1;
+    int left = std::numeric_limits<int>::max(), right = std::numeric_limits<int>::min();
+    for (int i = 1; i < int(page.Lines.size()); ++i) {
+        const TWordList &words = page.Lines[std::size_t(i)].Words;
+        if (words.empty())
+            continue;
+        firstLine = firstLine < 0 ? i : firstLine;
+        lastLine = i;
+        for (const TWordEntry &word : words)
+            if (word.Params) {
+                left = std::min(left, word.Params->X);
+                right = std::max(right, word.Params->X + word.Params->Width);
+            }
+    }
+    if (left > right)
+        return std::nullopt;
+
+    const int top = layout.Ascent + firstLine * layout.LinePitch - layout.LineAbove;
+    const int bottom = layout.Ascent + lastLine * layout.LinePitch + layout.LineBelow + PanelPadding;
+    TOpeningPanel panel;
+    panel.TilesAcross = tilesFor(right - left + 2 * PanelPadding);
+    panel.TilesDown = tilesFor(bottom - top);
+    const int width = panel.TilesAcross * PanelTile;
+    panel.Ground = QRect((left + right - width) / 2, top, width, panel.TilesDown * PanelTile);
+    return panel;
+}
+
+} // namespace lumora
