@@ -19,17 +19,16 @@ int tilesFor(int length)
 std::optional<TOpeningPanel> OpeningPanelOf(const TPage &page, const TLayoutParams &layout)
 {
     const std::optional<int> printedPage = PrintedPageOf(page);
-    if (page.FirstVerse != 0 || !printedPage || *printedPage < 1 || *printedPage > OpeningPanelPages)
+    if (!page.OwnerBook || page.FirstVerse != 0 || !printedPage || *printedPage < 1 || *printedPage > OpeningPanelPages)
         return std::nullopt;
 
     // The lines under the title (line 0), and the extent of their records.
-    int firstLine = -1, lastLine = -1;
+    int lastLine = -1;
     int left = std::numeric_limits<int>::max(), right = std::numeric_limits<int>::min();
     for (int i = 1; i < int(page.Lines.size()); ++i) {
         const TWordList &words = page.Lines[std::size_t(i)].Words;
         if (words.empty())
             continue;
-        firstLine = firstLine < 0 ? i : firstLine;
         lastLine = i;
         for (const TWordEntry &word : words)
             if (word.Params) {
@@ -40,8 +39,10 @@ std::optional<TOpeningPanel> OpeningPanelOf(const TPage &page, const TLayoutPara
     if (left > right)
         return std::nullopt;
 
-    const int top = layout.Ascent + firstLine * layout.LinePitch - layout.LineAbove;
-    const int bottom = layout.Ascent + lastLine * layout.LinePitch + layout.LineBelow + PanelPadding;
+    // The title band heads the panel; a basmala under it may be drawn at the
+    // band's place rather than on its line's.
+    const int top = page.OwnerBook->TitleTop + page.OwnerBook->HeaderBandHeight();
+    const int bottom = std::max(top, layout.Ascent + lastLine * layout.LinePitch + layout.LineBelow + PanelPadding);
     TOpeningPanel panel;
     panel.TilesAcross = tilesFor(right - left + 2 * PanelPadding);
     panel.TilesDown = tilesFor(bottom - top);

@@ -3,13 +3,13 @@
 // (Al-Fatiha and the start of Al-Baqara), which the print sets as one
 // narrower block of lines in a decorated panel under the sura's title.
 //
-// The panel hangs under the title band: its ground runs from the top of the
-// box of the first line under the title to a little below the box of the
-// last line, and a little wider than the lines on either side; it is a whole
-// number of band tiles wide and high, so that the band of frame tiles that
-// borders its sides and its foot closes on itself. Pages of page files
-// written before the opening pages were set as a block get the panel around
-// the lines they have.
+// The panel hangs under the title band: its ground runs from the bottom of
+// the band (TitleTop + HeaderBandHeight of the book) to a little below the
+// box of the last line, and a little wider than the lines on either side; it
+// is a whole number of band tiles wide and high, so that the band of frame
+// tiles that borders its sides and its foot closes on itself. Pages of page
+// files written before the opening pages were set as a block get the panel
+// around the lines they have.
 //
 // Pure function in layout units over the page and the layout; nothing throws.
 
@@ -37,8 +37,8 @@ struct TOpeningPanel {
     int TilesDown = 0;   // Ground.height() / PanelTile
 };
 
-// The panel of a page that opens its sura on printed page 1 or 2 and has
-// lines with word records under its title; nothing for any other page.
+// The panel of a page of a book that opens its sura on printed page 1 or 2
+// and has lines with word records under its title; nothing for any other page.
 std::optional<TOpeningPanel> OpeningPanelOf(const TPage &page, const TLayoutParams &layout);
 
 } // namespace lumora

@@ -441,13 +441,14 @@ class OpeningPanel : public ::testing::TestWithParam<OpeningPanelCase> {};
 
 // Two lines under the title (lines 2 and 3), from x = 100 to 300: the ground
 // is 12 tiles wide (200 + 2 x 12 rounded up to tiles of 20) centred on them,
-// and runs from line 2's box top (40 + 100 - 30) to 6 tiles lower (line 3's
-// box bottom 205, 12 below that, rounded up to tiles).
+// and runs from the title band's bottom (58 + the band's 30 + 22) to 6 tiles
+// lower (line 3's box bottom 205, 12 below that, rounded up to tiles).
 TEST_P(OpeningPanel, BordersTheLinesOfPrintedPagesOneAndTwoUnderTheTitle)
 {
     const OpeningPanelCase &c = GetParam();
     RenderFixture fixture(5, c.firstVerse);
     fixture.layout.ShowDecoFrame = c.frame ? 1 : 0;
+    fixture.book->TitleTop = 58;
     for (const auto &[x, line] : {std::pair(100, 2), std::pair(260, 3)}) {
         TWordParams record = WordAt(x, line);
         record.MushafPage = int16_t(c.printedPage);
