@@ -17,6 +17,7 @@
 #include "document/DrawingColor.h"
 #include "document/FontRegistry.h"
 #include "document/FontTable.h"
+#include "document/OpeningPanel.h"
 #include "document/SignGlyph.h"
 
 #include <QFontMetricsF>
@@ -177,12 +178,18 @@ TEST_P(PageReadability, EveryTextAndMarkContrastsWithWhatItLiesOn)
             SCOPED_TRACE(testing::Message() << "theme " << theme << ", settings " << settings << ", page "
                                             << pageCase.index + 1);
             const DrawLog log = view.Draw(pageCase.index, pageCase.verse);
+            // Printed page 2 stands in the opening panel, whose ground is a
+            // shade of the page rather than a band that must stand out of it.
+            const std::optional<TOpeningPanel> panel = OpeningPanelOf(*view.view.Sura.Page, layout);
             std::vector<DrawCall> fills;
             std::optional<QColor> ornament; // the ornament a verse number is drawn on
             int checked = 0;
             for (const DrawCall &call : log.calls) {
                 if (call.kind == DrawCall::Fill) {
-                    EXPECT_GE(Ratio(call.colour, page), BandContrast) << "highlight band " << call.colour.name().toStdString();
+                    if (!panel || call.rect != QRectF(panel->Ground)) {
+                        EXPECT_GE(Ratio(call.colour, page), BandContrast)
+                            << "highlight band " << call.colour.name().toStdString();
+                    }
                     fills.push_back(call);
                     continue;
                 }
