@@ -11,7 +11,7 @@ namespace {
 
 int tilesFor(int length)
 {
-    return std::max(1, (length + PanelTile - 1) / PanelTile);
+    return std::max(1, (length + PanelPitch - 1) / PanelPitch);
 }
 
 } // namespace
@@ -46,8 +46,8 @@ std::optional<TOpeningPanel> OpeningPanelOf(const TPage &page, const TLayoutPara
     TOpeningPanel panel;
     panel.TilesAcross = tilesFor(right - left + 2 * PanelPadding);
     panel.TilesDown = tilesFor(bottom - top);
-    const int width = panel.TilesAcross * PanelTile;
-    panel.Ground = QRect((left + right - width) / 2, top, width, panel.TilesDown * PanelTile);
+    const int width = panel.TilesAcross * PanelPitch;
+    panel.Ground = QRect((left + right - width) / 2, top, width, panel.TilesDown * PanelPitch);
     return panel;
 }
 

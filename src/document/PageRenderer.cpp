@@ -390,15 +390,15 @@ void PageDrawing::DrawOpeningPanel()
     const auto tile = [&](int64_t x, int64_t y, int index) {
         textAsIs(x, y + std::lround(ascent), QString(QChar(char16_t(0xF000 + m_layout.FrameChars[index]))));
     };
-    const int64_t left = int64_t(ground.left()) - PanelTile;
+    const int64_t left = int64_t(ground.left()) - PanelPitch;
     const int64_t right = int64_t(ground.left()) + ground.width();
     const int64_t foot = int64_t(ground.top()) + ground.height();
     for (int j = 0; j < panel->TilesDown; ++j) {
-        tile(left, int64_t(ground.top()) + int64_t(j) * PanelTile, FrameLeftMiddle);
-        tile(right, int64_t(ground.top()) + int64_t(j) * PanelTile, FrameRightMiddle);
+        tile(left, int64_t(ground.top()) + int64_t(j) * PanelPitch, FrameLeftMiddle);
+        tile(right, int64_t(ground.top()) + int64_t(j) * PanelPitch, FrameRightMiddle);
     }
     for (int j = 0; j < panel->TilesAcross; ++j)
-        tile(int64_t(ground.left()) + int64_t(j) * PanelTile, foot, FrameBottomMiddle);
+        tile(int64_t(ground.left()) + int64_t(j) * PanelPitch, foot, FrameBottomMiddle);
     tile(left, foot, FrameLeftBottomCap);
     tile(right, foot, FrameRightBottomCap);
 

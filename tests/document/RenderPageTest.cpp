@@ -440,9 +440,9 @@ const OpeningPanelCase OpeningPanelCases[] = {
 class OpeningPanel : public ::testing::TestWithParam<OpeningPanelCase> {};
 
 // Two lines under the title (lines 2 and 3), from x = 100 to 300: the ground
-// is 12 tiles wide (200 + 2 x 12 rounded up to tiles of 20) centred on them,
-// and runs from the title band's bottom (58 + the band's 30 + 22) to 6 tiles
-// lower (line 3's box bottom 205, 12 below that, rounded up to tiles).
+// is 12 tile pitches wide (200 + 2 x 12 rounded up to pitches of 19) centred
+// on them, and runs from the title band's bottom (58 + the band's 30 + 22) to
+// 6 pitches lower (line 3's box bottom 205, 12 below that, rounded up).
 TEST_P(OpeningPanel, BordersTheLinesOfPrintedPagesOneAndTwoUnderTheTitle)
 {
     const OpeningPanelCase &c = GetParam();
@@ -464,7 +464,7 @@ TEST_P(OpeningPanel, BordersTheLinesOfPrintedPagesOneAndTwoUnderTheTitle)
     }
     const TLayoutParams &layout = fixture.layout;
     ASSERT_EQ(fills.size(), 1u);
-    EXPECT_EQ(fills[0].rect, QRectF(80, 110, 240, 120));
+    EXPECT_EQ(fills[0].rect, QRectF(86, 110, 228, 114));
     EXPECT_NE(fills[0].colour, Painted(layout.PageColor)) << "a ground of its own";
 
     // Each tile stands on its top's baseline, in whole layout units.
@@ -478,14 +478,14 @@ TEST_P(OpeningPanel, BordersTheLinesOfPrintedPagesOneAndTwoUnderTheTitle)
         return positions;
     };
     ASSERT_EQ(tiles.size(), 2 * 6 + 12 + 2u);
-    EXPECT_EQ(at(FrameLeftMiddle).front(), QPointF(60, 110));
-    EXPECT_EQ(at(FrameLeftMiddle).back(), QPointF(60, 210));
-    EXPECT_EQ(at(FrameRightMiddle).front(), QPointF(320, 110));
+    EXPECT_EQ(at(FrameLeftMiddle).front(), QPointF(67, 110));
+    EXPECT_EQ(at(FrameLeftMiddle).back(), QPointF(67, 205));
+    EXPECT_EQ(at(FrameRightMiddle).front(), QPointF(314, 110));
     EXPECT_EQ(at(FrameBottomMiddle).size(), 12u);
-    EXPECT_EQ(at(FrameBottomMiddle).front(), QPointF(80, 230));
-    EXPECT_EQ(at(FrameBottomMiddle).back(), QPointF(300, 230));
-    EXPECT_EQ(at(FrameLeftBottomCap), std::vector<QPointF>{QPointF(60, 230)});
-    EXPECT_EQ(at(FrameRightBottomCap), std::vector<QPointF>{QPointF(320, 230)});
+    EXPECT_EQ(at(FrameBottomMiddle).front(), QPointF(86, 224));
+    EXPECT_EQ(at(FrameBottomMiddle).back(), QPointF(295, 224));
+    EXPECT_EQ(at(FrameLeftBottomCap), std::vector<QPointF>{QPointF(67, 224)});
+    EXPECT_EQ(at(FrameRightBottomCap), std::vector<QPointF>{QPointF(314, 224)});
     EXPECT_TRUE(at(FrameTopMiddle).empty()) << "the title band heads it";
     EXPECT_EQ(tiles.front().colour, Painted(layout.FrameColor));
 }
