@@ -13,6 +13,8 @@
 #include "catalogue/SuraCatalogue.h"
 #include "document/Archive.h"
 #include "document/DataFolder.h"
+#include "document/FontTable.h"
+#include "document/OpeningPanel.h"
 #include "document/PageFileReader.h"
 #include "foundation/CodePage.h"
 
@@ -182,6 +184,30 @@ TEST(WholePageAlone, APageNoOtherSuraSharesDrawsItsOwnSuraOnly)
     EXPECT_TRUE(log.Texts(AnsiToWide(SuraName(2))).empty());
     EXPECT_EQ(viewer.View().RecordedPage.HeaderOffsetsY.size(), 1u);
     EXPECT_FALSE(viewer.View().NeighbourHitAt(QPointF(960, 540)));
+}
+
+TEST(WholePageAlone, PrintedPagesOneAndTwoStandInTheOpeningPanel)
+{
+    // Its ground, tinted, under the lines, and its band of frame tiles; the
+    // page after them has neither.
+    ViewerFolder folder;
+    TViewer viewer(folder.SetUp());
+    const auto panelTiles = [](const DrawLog &log) {
+        return log.Texts([](const DrawCall &call) { return call.family == FrameFontName && call.pixelSize == PanelTile; });
+    };
+    for (const int sura : {1, 2}) {
+        SCOPED_TRACE(sura);
+        viewer.Open(sura, hafs());
+        const std::optional<TOpeningPanel> panel = OpeningPanelOf(*viewer.Sura().Page, viewer.Session().Layouts.Layout);
+        ASSERT_TRUE(panel);
+        const DrawLog log = recordShownPage(viewer);
+        EXPECT_EQ(panelTiles(log).size(), std::size_t(2 * panel->TilesDown + panel->TilesAcross + 2));
+        const auto fills = log.OfKind(DrawCall::Fill);
+        EXPECT_TRUE(std::any_of(fills.begin(), fills.end(), [&](const DrawCall &call) { return call.rect == QRectF(panel->Ground); }));
+    }
+    viewer.TurnPage(PageTurn::Next); // printed page 3
+    EXPECT_FALSE(OpeningPanelOf(*viewer.Sura().Page, viewer.Session().Layouts.Layout));
+    EXPECT_TRUE(panelTiles(recordShownPage(viewer)).empty());
 }
 
 TEST(WholePageAlone, ANeighbourThatCannotBeReadIsReportedOnceAndThePageStillShows)
