@@ -1,7 +1,8 @@
 #pragma once
-// Drawing a page: the page's frame, footer, guide lines, verse and bookmark
-// highlights, title line, basmala, words with their boxes and underlines,
-// signs and verse-end markers, recorded in layout units into a page metafile.
+// Drawing a page: the page's frame (and the panel of printed pages 1 and 2,
+// OpeningPanel.h), footer, guide lines, verse and bookmark highlights, title
+// line, basmala, words with their boxes and underlines, signs and verse-end
+// markers, recorded in layout units into a page metafile.
 // The decisions (which colour a word gets under which flags and options, which
 // signs are drawn and in which colour, which marker form a verse end takes)
 // are made here; where the commands end up is the metafile's business.
