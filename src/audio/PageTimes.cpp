@@ -15,13 +15,17 @@ std::vector<int32_t> PageStartTimes(const std::vector<int> &pageWeights, int64_t
         total += weight;
     if (pageWeights.empty() || total <= 0)
         return {};
-    const int64_t unit = durationMs / total;
+    // Page k + 1 starts after the time of the characters before it:
+    // duration × (weight of pages 1..k) ÷ total. Dividing once per page, not
+    // once for the time of a character, keeps the fraction of a millisecond
+    // that each character takes, so the last page ends with the recording.
     std::vector<int32_t> starts;
     starts.reserve(pageWeights.size());
-    int64_t start = 0;
+    int64_t weightBefore = 0;
     for (const int weight : pageWeights) {
+        const int64_t start = durationMs * weightBefore / total;
         starts.push_back(int32_t(std::min<int64_t>(start, std::numeric_limits<int32_t>::max())));
-        start += unit * weight;
+        weightBefore += weight;
     }
     return starts;
 }

@@ -1,9 +1,9 @@
 #pragma once
 // When each page of a sura starts in its recording. There is no timing file:
 // the duration is shared among the pages in proportion to the text on each
-// (the page's TextWeight, in characters). The time of one character is the
-// duration divided by the sura's whole weight, truncated to a millisecond, so
-// the last page ends a little before the recording does.
+// (the page's TextWeight, in characters): each page takes the share of the
+// duration that its characters take of the sura's whole weight, and the last
+// page ends with the recording.
 //
 // Nothing here throws.
 

@@ -21,11 +21,33 @@ TEST(PageStartTimes, DurationSharedByTextWeight)
     }
 }
 
-TEST(PageStartTimes, TruncatedUnitEndsBeforeTheRecording)
+TEST(PageStartTimes, StartsAreWholeMilliseconds)
 {
-    // 1000 ms over 3 characters: 333 ms each; the last page starts at 666.
+    // 1000 ms over 3 characters: 333.3 ms each; the starts drop the fraction.
     const std::vector<int32_t> starts = PageStartTimes({1, 1, 1}, 1000);
     EXPECT_EQ(starts, (std::vector<int32_t>{0, 333, 666}));
+}
+
+// A sura of 48 pages weighing 60,107 characters, as long as Al-Baqara. The
+// time of one character is a fraction of a millisecond in short recordings
+// and 119.8 ms in a two-hour one: each page must still take its share of the
+// recording, and the last page must end with it.
+TEST(PageStartTimes, EachPageTakesItsShareOfShortAndLongRecordings)
+{
+    std::vector<int> weights(48, 1266);
+    weights[0] = 60107 - 47 * 1266;
+    const int64_t total = 60107;
+    for (const int64_t duration : {60000, 70000, 96000, 120000, 7200000}) {
+        const std::vector<int32_t> starts = PageStartTimes(weights, duration);
+        ASSERT_EQ(starts.size(), weights.size()) << duration;
+        EXPECT_EQ(starts[0], 0) << duration;
+        for (size_t k = 0; k + 1 < starts.size(); ++k) {
+            const double share = double(duration) * weights[k] / double(total);
+            EXPECT_NEAR(starts[k + 1] - starts[k], share, 1.0) << duration << " ms, page " << k + 1;
+        }
+        const double lastShare = double(duration) * weights.back() / double(total);
+        EXPECT_NEAR(double(duration - starts.back()), lastShare, 1.0) << duration;
+    }
 }
 
 TEST(PageStartTimes, NoTimesWithoutTextOrPages)
