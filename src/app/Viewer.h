@@ -160,6 +160,10 @@ public:
 
     // Stops the recitation (the media stop key).
     void StopPlayback() { emit StopPlaybackRequested(); }
+    // Starts loading a recording as the operation under way, until the guard
+    // ends: the commands that would change the book wait for it. Refused
+    // (CommandRefused) while another operation is under way.
+    std::optional<TOperationGuard> BeginAudioLoad() { return beginCommand(Operation::AudioLoad); }
     // The audio settings in force, stored at once (the Config command); a
     // store that cannot be written is reported through Message.
     void SetMedia(const TMediaData &media);

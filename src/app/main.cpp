@@ -5,6 +5,7 @@
 #include "app/FileAssociation.h"
 #include "app/QSplash.h"
 #include "app/SlideShow.h"
+#include "app/ViewerMenu.h"
 #include "audio/AudioPlayer.h"
 #include "audio/MediaConfig.h"
 #include "bookmarks/BookmarkFrm.h"
@@ -15,6 +16,7 @@
 #include "catalogue/SouraDialog.h"
 #include "predication/ReadTree.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QThreadPool>
@@ -80,6 +82,10 @@ int main(int argc, char **argv)
     TMMConfigDlg mmConfigDlg(&mainWindow);
     mainWindow.SetDialogs(&souraOpenDlg, &selectDlg, &inputDlg);
     TAudioPlayer audioPlayer(mainWindow, mmConfigDlg, &souraOpenDlg);
+    QObject::connect(&audioPlayer, &TAudioPlayer::PlayEnabledChanged, mainWindow.Menu().PlayAudio1,
+                     &QAction::setEnabled);
+    QObject::connect(&audioPlayer, &TAudioPlayer::StopEnabledChanged, mainWindow.Menu().StopAudio1,
+                     &QAction::setEnabled);
     // The comments window, before the first Alt+click or Comments command.
     TBookmarkFrm bookmarkFrm(&mainWindow);
     ConnectBookmarks(mainWindow, bookmarkFrm);

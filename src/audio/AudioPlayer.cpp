@@ -12,11 +12,12 @@
 #include "foundation/CodePage.h"
 #include "foundation/Error.h"
 #include "foundation/StringTable.h"
-#include "foundation/Utils.h"
 
-#include <QAction>
+#include <QApplication>
+#include <QDir>
 #include <QEvent>
 #include <QLabel>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -30,6 +31,10 @@ namespace {
 
 // "The recording cannot be played:\n%1" (%1: what went wrong, naming the file).
 constexpr int RecordingFailedText = 5212;
+// "No audio output: ..."
+constexpr int NoAudioOutputText = 5220;
+// "No recording of sura %1: the folder %2 holds no .%3 file ..."
+constexpr int NoRecordingText = 5221;
 constexpr int PanelWidth = 123;
 constexpr int PanelHeight = 33;
 constexpr int HotStripWidth = 285;
@@ -162,15 +167,11 @@ TAudioPlayer::TAudioPlayer(TSlideFrm &window, TMMConfigDlg &config, TSouraOpenDl
 {
     m_graph = std::make_unique<TQtMediaGraph>();
     m_playback = std::make_unique<TMediaPlayback>(*m_graph, *this);
+    m_graph->OnLoaded = [this] { run([this] { m_playback->Loaded(); }); };
     m_graph->OnEndOfStream = [this] { run([this] { m_playback->EndOfStream(); }); };
-    // A failure while the recording plays: one message, and the recording is
-    // given up rather than loaded again (which would fail again).
-    m_graph->OnError = [this](const QString &message) {
-        run([this, message] {
-            m_playback->Abandon();
-            throw Error(message);
-        });
-    };
+    // A failure: one message, and the recording is given up rather than
+    // loaded again (which would fail again).
+    m_graph->OnError = [this](const QString &message) { run([this, message] { m_playback->Failed(message); }); };
     createControls();
     connectWindow();
     refreshButtons();
@@ -183,9 +184,14 @@ TAudioPlayer::~TAudioPlayer()
     m_graph.reset();
 }
 
-TMediaGraph &TAudioPlayer::Graph()
+int64_t TAudioPlayer::Position() const
 {
-    return *m_graph;
+    return m_graph->CurrentPosition();
+}
+
+int TAudioPlayer::Volume() const
+{
+    return m_graph->Volume();
 }
 
 void TAudioPlayer::createControls()
@@ -270,13 +276,15 @@ void TAudioPlayer::connectWindow()
     connect(&m_window, &TSlideFrm::MuteRequested, this, &TAudioPlayer::MuteCommand);
     connect(&viewer, &TViewer::StopPlaybackRequested, this, &TAudioPlayer::StopCommand);
     connect(&viewer, &TViewer::SuraOpened, this, [this](int sura) {
-        run([this, sura] { m_playback->PrepareSuraAudio(sura); });
-        refreshButtons();
+        // The recording of the sura shown before goes at once; the new one
+        // loads once the opening has ended, as an operation of its own.
+        run([this] { m_playback->Unload(); });
+        QTimer::singleShot(0, this, [this, sura] {
+            if (PageView() && CurrentSura() == sura)
+                run([this, sura] { m_playback->PrepareSuraAudio(sura); });
+        });
     });
-    connect(&viewer, &TViewer::PageShown, this, [this] {
-        // After the window has shown the page.
-        QTimer::singleShot(0, this, [this] { m_playback->ShowPageTime(); });
-    });
+    connect(&viewer, &TViewer::PageShown, this, [this] { run([this] { m_playback->PageShown(PageIndex()); }); });
     connect(&viewer, &TViewer::ViewModeChanged, this, [this] {
         placePanel();
         LayoutPanel();
@@ -392,9 +400,35 @@ void TAudioPlayer::ShowPosition(int64_t c, int64_t s)
         m_trackBar->SetPosition(c, s);
 }
 
-void TAudioPlayer::Delay(int ms)
+bool TAudioPlayer::BeginLoad()
 {
-    DelayWithMessages(ms);
+    m_loadOperation = m_window.Viewer().BeginAudioLoad();
+    return m_loadOperation.has_value();
+}
+
+void TAudioPlayer::EndLoad()
+{
+    m_loadOperation.reset();
+}
+
+void TAudioPlayer::ReportProblem(PlaybackProblem problem, const QString &subject)
+{
+    const TViewer &viewer = m_window.Viewer();
+    const int language = viewer.Language();
+    QString text;
+    switch (problem) {
+    case PlaybackProblem::NoOutput:
+        text = LoadText(TextId(NoAudioOutputText, language));
+        break;
+    case PlaybackProblem::NoFile:
+        text = LoadText(TextId(NoRecordingText, language))
+                   .arg(subject, QDir::toNativeSeparators(viewer.Media().folder), MediaExtension(viewer.Media().format));
+        break;
+    case PlaybackProblem::FailedFile:
+        text = LoadText(TextId(RecordingFailedText, language)).arg(subject);
+        break;
+    }
+    QMessageBox::warning(&m_window, QApplication::applicationDisplayName(), text);
 }
 
 // --- Panel ------------------------------------------------------------------------
@@ -404,8 +438,8 @@ void TAudioPlayer::refreshButtons()
     m_playBtn->Show(m_playback->PlayButtonImage(), 0);
     m_stopBtn->Show(StopImage, m_playback->StopButtonInactive() ? 2 : 0);
     m_muteBtn->Show(m_playback->MuteButtonImage(), 0);
-    m_window.Menu().PlayAudio1->setEnabled(m_playback->PlayItemEnabled());
-    m_window.Menu().StopAudio1->setEnabled(m_playback->StopItemEnabled());
+    emit PlayEnabledChanged(m_playback->PlayItemEnabled());
+    emit StopEnabledChanged(m_playback->StopItemEnabled());
 }
 
 void TAudioPlayer::buttonHover(Button *button, bool entered)
@@ -441,21 +475,30 @@ void TAudioPlayer::placePanel()
 
 void TAudioPlayer::SlideMediaPanel(bool shown)
 {
+    // A panel already up, or already down, or on its way there, stays as it is.
+    if (shown == m_panelShown) {
+        LayoutPanel();
+        return;
+    }
     m_panelShown = shown;
     const int x = (m_window.width() - PanelWidth) / 2;
     const QPoint inView(x, panelTopInView());
     const QPoint outOfView(x, m_window.height());
-    auto *animation = new QPropertyAnimation(m_panel, "pos", this);
-    animation->setDuration(200);
-    animation->setStartValue(shown ? outOfView : m_panel->pos());
-    animation->setEndValue(shown ? inView : outOfView);
+    // A slide the other way is taken over from where the panel is.
+    const QPoint from = m_panel->isVisible() ? m_panel->pos() : outOfView;
+    delete m_slide;
+    m_slide = new QPropertyAnimation(m_panel, "pos", this);
+    m_slide->setDuration(200);
+    m_slide->setStartValue(from);
+    m_slide->setEndValue(shown ? inView : outOfView);
+    m_panel->move(from);
     m_panel->show();
     m_panel->raise();
-    connect(animation, &QPropertyAnimation::finished, this, [this, shown] {
+    connect(m_slide, &QPropertyAnimation::finished, this, [this, shown] {
         m_panel->setVisible(shown);
         LayoutPanel();
     });
-    animation->start(QAbstractAnimation::DeleteWhenStopped);
+    m_slide->start();
     LayoutPanel();
 }
 
@@ -516,6 +559,10 @@ bool TAudioPlayer::eventFilter(QObject *watched, QEvent *event)
             SlideMediaPanel(true);
         } else if (type == QEvent::Leave) {
             m_hotStripHover = false;
+            // The mouse goes on to the page or the panel, whose entry the
+            // window does not see: the panel hides unless the mouse is on it.
+            if (!m_panel->underMouse())
+                m_timerPlayer->start();
         }
     } else if (watched == m_panel) {
         if (type == QEvent::Enter) {

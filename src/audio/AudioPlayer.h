@@ -11,16 +11,24 @@
 // main window; its controls are children of the window.
 //
 // Errors: every operation runs inside the window's RunCommand, so a failure of
-// the audio engine shows its message in an error box and stops there.
+// the audio engine shows its message in an error box and stops there. Why
+// Play plays nothing (no sound output, no file for the sura, a file that
+// failed) is said in a message box in the user's language.
+//
+// Loading a recording is the viewer's operation under way (TViewer::
+// BeginAudioLoad) until the engine has loaded it or failed.
 
+#include "app/OperationState.h"
 #include "audio/MediaPlayback.h"
 
 #include <QObject>
 #include <QPixmap>
 
 #include <memory>
+#include <optional>
 
 class QLabel;
+class QPropertyAnimation;
 class QTimer;
 class QWidget;
 
@@ -38,8 +46,16 @@ public:
     TAudioPlayer(TSlideFrm &window, TMMConfigDlg &config, TSouraOpenDlg *souraOpen);
     ~TAudioPlayer() override;
 
-    TMediaPlayback &Playback() { return *m_playback; }
-    TMediaGraph &Graph();
+    // The state of the recitation, as the window shows it.
+    uint8_t PlayState() const { return m_playback->PlayState(); }
+    const QString &AudioFileName() const { return m_playback->AudioFileName(); }
+    int64_t Duration() const { return m_playback->Duration(); }
+    // Where the recording is, in milliseconds.
+    int64_t Position() const;
+    // The start of each page of the open sura in the recording; empty when
+    // the pages do not turn with it.
+    const std::vector<int32_t> &PageStartTimes() const { return m_playback->PageStartTimes(); }
+    int Volume() const;
     bool PanelShown() const { return m_panelShown; }
 
     // Commands, each inside the window's RunCommand.
@@ -68,7 +84,14 @@ public:
     void LayoutPanel() override;
     void ShowTimeText() override;
     void ShowPosition(int64_t c, int64_t s) override;
-    void Delay(int ms) override;
+    bool BeginLoad() override;
+    void EndLoad() override;
+    void ReportProblem(PlaybackProblem problem, const QString &subject) override;
+
+signals:
+    // Whether Play and Stop can be used now (the window's menu items follow).
+    void PlayEnabledChanged(bool enabled);
+    void StopEnabledChanged(bool enabled);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -102,6 +125,8 @@ private:
     QLabel *m_hint = nullptr;
     TMediaTrackBarCtrl *m_trackBar = nullptr;
     QTimer *m_timerPlayer = nullptr;
+    QPropertyAnimation *m_slide = nullptr;
+    std::optional<TOperationGuard> m_loadOperation;
     bool m_panelShown = false;
     bool m_hotStripHover = false;
     int m_timeTextWidth = 0;

@@ -15,6 +15,14 @@
 
 namespace lumora {
 
+namespace {
+
+// "Every sura has a file." and "Suras without a file: %1".
+constexpr int EverySuraHasAFileText = 5222;
+constexpr int SurasWithoutAFileText = 5223;
+
+} // namespace
+
 TMMConfigDlg::TMMConfigDlg(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("MMConfigDlg"));
@@ -81,18 +89,18 @@ TMMConfigDlg::TMMConfigDlg(QWidget *parent) : QDialog(parent)
 
 void TMMConfigDlg::Localise(int language)
 {
+    m_language = language;
     setWindowTitle(LoadText(TextId(5183, language)));
     PathLabel->setText(LoadText(TextId(5184, language)));
     FormatLabel->setText(LoadText(TextId(5185, language)));
     HintLabel->setText(LoadText(TextId(5187, language)));
     AcceptBtn->setText(LoadText(TextId(5098, language)));
     CancelBtn->setText(LoadText(TextId(5044, language)));
+    showMissing();
 }
 
 void TMMConfigDlg::SetMediaData(const TMediaData &media)
 {
-    if (media.folder != m_media.folder || media.format != m_media.format)
-        m_list.Invalidate();
     m_media = media;
 }
 
@@ -113,9 +121,9 @@ void TMMConfigDlg::showMissing()
     if (m_media.folder.isEmpty())
         MissingLabel->clear();
     else if (missing.isEmpty())
-        MissingLabel->setText(QStringLiteral("Every sura has a file."));
+        MissingLabel->setText(LoadText(TextId(EverySuraHasAFileText, m_language)));
     else
-        MissingLabel->setText(QStringLiteral("Suras without a file: %1").arg(SuraRangesText(missing)));
+        MissingLabel->setText(LoadText(TextId(SurasWithoutAFileText, m_language)).arg(SuraRangesText(missing)));
 }
 
 bool TMMConfigDlg::Execute()
@@ -123,10 +131,8 @@ bool TMMConfigDlg::Execute()
     MediaPathEdit->setText(m_media.folder);
     AudioFormatBox->setCurrentIndex(m_media.format < MediaFormatCount ? m_media.format : 0);
     updateSample();
-    if (!m_list.Built())
-        buildList();
-    else
-        showMissing();
+    // Files may have come or gone since the last look.
+    buildList();
     AcceptBtn->setFocus();
     if (exec() != QDialog::Accepted)
         return false;
@@ -153,8 +159,8 @@ void TMMConfigDlg::browse()
 
 QString TMMConfigDlg::FileOfSura(int n)
 {
-    if (!m_list.Built() || m_list.Folder() != m_media.folder || m_list.Format() != m_media.format)
-        buildList();
+    // Looked up in the folder as it is now: files may have come or gone.
+    buildList();
     return m_list.FileOfSura(n);
 }
 

@@ -6,7 +6,8 @@
 // playback looks up the file of a sura.
 //
 // Lifecycle: created at start-up, lives until the program ends; the file list
-// is built on first use and again whenever the folder or the format changes.
+// is built again at each showing, at each change of folder or format and at
+// each lookup, so that it follows the files added, renamed or removed.
 // Nothing here throws.
 
 #include "app/Settings.h"
@@ -32,7 +33,8 @@ public:
     const TMediaData &MediaData() const { return m_media; }
     // Shows the dialog; true on Accept, with the working copy updated.
     bool Execute();
-    // The full path of the file of sura n in the working copy's folder, or empty.
+    // The full path of the file of sura n in the working copy's folder as it
+    // is now, or empty.
     QString FileOfSura(int n);
     void Localise(int language);
 
@@ -56,6 +58,7 @@ private:
 
     TMediaData m_media;
     TMediaFileList m_list;
+    int m_language = 0;
 };
 
 } // namespace lumora

@@ -52,8 +52,6 @@ public:
     // format, case-insensitively, skipping hidden files; numbers them and sorts
     // them by number, names of one number in name order.
     void Build(const QString &folder, int format);
-    // The list must be built again (the folder or the format changed).
-    void Invalidate() { m_built = false; }
     bool Built() const { return m_built; }
     const QString &Folder() const { return m_folder; }
     int Format() const { return m_format; }

@@ -1,12 +1,13 @@
 #pragma once
-// TMediaGraph: what playback asks of the audio engine. One file is rendered
-// into the graph at a time; positions and the duration are in milliseconds,
-// the volume is linear from 0 (silent) to 10000 (full).
+// TMediaGraph: what playback asks of the audio engine. One file is loaded into
+// the graph at a time; positions and the duration are in milliseconds, the
+// volume is linear from 0 (silent) to 10000 (full).
 //
-// Synchronous calls throw lumora::Error carrying the engine's message when
-// they fail (a file that cannot be decoded). Failures the engine meets later,
-// while playing (the sound device refused), and the end of the stream arrive
-// through the two callbacks, on the interface thread.
+// Nothing waits: Load returns at once, and the engine reports through the
+// callbacks, on the interface thread and after its own signal has returned,
+// that the file is loaded (its duration known), that it failed (a file that
+// cannot be decoded, while loading or while playing) or that the stream ended.
+// Clear drops a load under way: nothing more is reported of it.
 //
 // The viewer's graph plays through Qt Multimedia (QtMediaGraph.h); the tests
 // use a fake.
@@ -22,24 +23,30 @@ class TMediaGraph {
 public:
     virtual ~TMediaGraph() = default;
 
-    // Loads the file, ready to run from its beginning; its duration is known
-    // when this returns.
-    virtual void RenderFile(const QString &file) = 0;
-    // Unloads the file.
+    // Starts loading the file in place of the one before; OnLoaded or OnError follows.
+    virtual void Load(const QString &file) = 0;
+    // Unloads the file, or drops the load under way.
     virtual void Clear() = 0;
     virtual void Run() = 0;
     virtual void Pause() = 0;
+    // Stops and rewinds to the beginning.
     virtual void Stop() = 0;
 
     virtual int64_t Duration() const = 0;
     virtual int64_t StopPosition() const = 0;
     virtual int64_t CurrentPosition() const = 0;
+    // Moves the position; it holds for the next Run when the graph is not running.
     virtual void SetCurrentPosition(int64_t ms) = 0;
 
     virtual int Volume() const = 0;
     virtual void SetVolume(int volume) = 0;
 
+    // Whether the system offers a sound output to play into.
+    virtual bool HasOutput() const = 0;
+
+    std::function<void()> OnLoaded;
     std::function<void()> OnEndOfStream;
+    // What failed, naming the file.
     std::function<void(const QString &message)> OnError;
 };
 

@@ -4,6 +4,9 @@
 #include "foundation/Error.h"
 
 #include <QFileInfo>
+#include <QScopeGuard>
+
+#include <utility>
 
 namespace lumora {
 
@@ -40,48 +43,92 @@ void TMediaPlayback::showNoFile()
     m_host.LayoutPanel();
 }
 
-void TMediaPlayback::PrepareSuraAudio(int sura)
+void TMediaPlayback::endLoad()
 {
-    StopPlayback();
-    const QString file = m_host.FileOfSura(sura);
-    if (file.isEmpty() || !QFileInfo(file).isFile() || stampOf(file) == m_failedRecording)
-        return showNoFile();
-    m_audioFileName = file;
-    // Nothing is playable until the file is rendered.
-    m_playState = NoFile;
-    m_graph.Clear();
-    try {
-        m_graph.RenderFile(file);
-    } catch (const Error &) {
-        m_failedRecording = stampOf(file);
-        throw;
-    }
-    m_playState = Stopped;
-    m_host.SlidePanel(false);
-
-    m_duration = m_graph.Duration();
-    m_pageStartTimes.clear();
-    m_host.ShowPosition(0, m_duration);
-    setTimeText(MediaTimeText(m_duration));
-    m_host.LayoutPanel();
-    if (m_host.PageView())
-        ComputePageTimes();
+    if (!m_loading)
+        return;
+    m_loading = false;
+    m_host.EndLoad();
 }
 
-void TMediaPlayback::ComputePageTimes()
+void TMediaPlayback::Unload()
 {
-    m_pageStartTimes = lumora::PageStartTimes(m_host.PageWeights(), m_duration);
+    StopPlayback();
+    if (m_loading || !m_audioFileName.isEmpty())
+        m_graph.Clear();
+    endLoad();
+    m_audioFileName.clear();
+    m_sura = 0;
+    m_duration = 0;
+    m_pageStartTimes.clear();
+    m_pageOnView = m_host.PageView() ? m_host.PageIndex() : -1;
+    // Nothing loaded yet: Play loads the recording of the shown sura.
+    m_playState = Stopped;
+    showIdleButtons();
+    m_host.LayoutPanel();
+}
+
+void TMediaPlayback::PrepareSuraAudio(int sura)
+{
+    Unload();
+    m_sura = sura;
+    const QString file = m_host.FileOfSura(sura);
+    if (file.isEmpty() || !QFileInfo(file).isFile())
+        return showNoFile();
+    if (stampOf(file) == m_failedRecording) {
+        m_audioFileName = file;
+        return showNoFile();
+    }
+    // While another operation is under way nothing loads; Play tries again.
+    if (!m_host.BeginLoad())
+        return;
+    m_audioFileName = file;
+    m_loading = true;
+    // Nothing is playable until the file is loaded.
+    m_playState = NoFile;
+    m_host.LayoutPanel();
+    m_graph.Load(file);
+}
+
+void TMediaPlayback::Loaded()
+{
+    if (!m_loading)
+        return;
+    endLoad();
+    m_playState = Stopped;
+    m_host.SlidePanel(false);
+    m_duration = m_graph.Duration();
+    m_host.ShowPosition(0, m_duration);
+    setTimeText(MediaTimeText(m_duration));
+    // The pages turn with the recording of the sura they show.
+    if (m_host.PageView() && m_sura == m_host.CurrentSura())
+        m_pageStartTimes = lumora::PageStartTimes(m_host.PageWeights(), m_duration);
+    m_host.LayoutPanel();
+    showPageTime();
+    if (std::exchange(m_playWhenLoaded, false))
+        playFromStop();
+}
+
+void TMediaPlayback::Failed(const QString &message)
+{
+    m_playWhenLoaded = false;
+    endLoad();
+    m_failedRecording = stampOf(m_audioFileName);
+    m_failedMessage = message;
+    m_graph.Stop();
+    m_graph.Clear();
+    showIdleButtons();
+    showNoFile();
+    throw Error(message);
 }
 
 void TMediaPlayback::StopPlayback()
 {
+    m_playWhenLoaded = false;
     if (m_playState == NoFile)
         return;
-    if (!m_audioFileName.isEmpty()) {
+    if (!m_audioFileName.isEmpty())
         m_graph.Stop();
-        m_graph.Clear();
-        m_graph.RenderFile(m_audioFileName);
-    }
     m_playState = Stopped;
     showIdleButtons();
     setTimeText(MediaTimeText(m_duration));
@@ -95,17 +142,6 @@ void TMediaPlayback::showIdleButtons()
     m_playItemEnabled = true;
     m_stopItemEnabled = false;
     m_firstTickSeen = false;
-}
-
-void TMediaPlayback::Abandon()
-{
-    if (m_playState == NoFile)
-        return;
-    m_failedRecording = stampOf(m_audioFileName);
-    m_graph.Stop();
-    m_graph.Clear();
-    showIdleButtons();
-    showNoFile();
 }
 
 void TMediaPlayback::pause()
@@ -124,18 +160,39 @@ void TMediaPlayback::resume()
     m_graph.Run();
 }
 
+void TMediaPlayback::playFromStop()
+{
+    const int index = m_host.PageIndex();
+    if (m_host.PageView() && HasPageTimes() && index >= 0 && size_t(index) < m_pageStartTimes.size())
+        m_graph.SetCurrentPosition(m_pageStartTimes[size_t(index)]);
+    resume();
+}
+
 void TMediaPlayback::PlayCommand()
 {
     if (m_host.MediaFolder().isEmpty()) {
         m_host.RunConfig();
         return;
     }
-    if (!m_host.PageView() && m_playState == Stopped) {
+    if (m_playState != Playing && !m_graph.HasOutput()) {
+        m_host.ReportProblem(PlaybackProblem::NoOutput, {});
+        return;
+    }
+    if (m_loading) {
+        m_playWhenLoaded = true;
+        return;
+    }
+    if (m_playState == Stopped && (!m_host.PageView() || m_audioFileName.isEmpty())) {
         int sura = m_host.CurrentSura();
-        if (!m_host.ChooseSura(sura))
+        // On the start screen the user chooses the sura; only the recitation
+        // is loaded, the open book stays the current sura.
+        if (!m_host.PageView() && !m_host.ChooseSura(sura))
             return;
-        // Only the recitation is loaded: the open book stays the current sura.
         PrepareSuraAudio(sura);
+        m_playWhenLoaded = m_loading;
+        // Loading, or refused while another operation is under way.
+        if (m_playState != NoFile || m_loading)
+            return;
     }
     switch (m_playState) {
     case Playing:
@@ -144,18 +201,14 @@ void TMediaPlayback::PlayCommand()
     case Paused:
         resume();
         break;
-    case Stopped: {
-        const int index = m_host.PageIndex();
-        if (HasPageTimes() && index >= 0 && size_t(index) < m_pageStartTimes.size()) {
-            resume();
-            m_host.Delay(100);
-            pause();
-            SeekTo(m_pageStartTimes[size_t(index)]);
-        }
-        resume();
+    case Stopped:
+        playFromStop();
         break;
-    }
     default:
+        if (!m_audioFileName.isEmpty() && stampOf(m_audioFileName) == m_failedRecording)
+            m_host.ReportProblem(PlaybackProblem::FailedFile, m_failedMessage);
+        else
+            m_host.ReportProblem(PlaybackProblem::NoFile, QString::number(m_sura));
         break;
     }
 }
@@ -185,7 +238,7 @@ void TMediaPlayback::ToggleMute()
 void TMediaPlayback::PositionTick()
 {
     // The position moves only while playing; a tick while paused or stopped
-    // would replace the time of the page shown (ShowPageTime).
+    // would replace the time of the page shown.
     if (m_playState != Playing)
         return;
     const int64_t c = m_graph.CurrentPosition();
@@ -199,11 +252,30 @@ void TMediaPlayback::PositionTick()
         m_host.ShowPosition(c, s);
     const int index = m_host.PageIndex();
     if (m_host.PageView() && HasPageTimes() && index >= 0 && size_t(index) + 1 < m_pageStartTimes.size()
-        && m_pageStartTimes[size_t(index) + 1] < c)
+        && m_pageStartTimes[size_t(index) + 1] < c) {
+        m_autoTurning = true;
+        const auto turned = qScopeGuard([this] { m_autoTurning = false; });
         m_host.ShowNextPage();
+    }
 }
 
-void TMediaPlayback::ShowPageTime()
+void TMediaPlayback::PageShown(int index)
+{
+    const bool turned = index != m_pageOnView;
+    m_pageOnView = index;
+    const bool onAPage = index >= 0 && size_t(index) < m_pageStartTimes.size();
+    if (turned && !m_autoTurning && onAPage && m_host.PageView()
+        && (m_playState == Playing || m_playState == Paused)) {
+        // The user chose this page: the voice goes there too.
+        const bool playing = m_playState == Playing;
+        SeekTo(m_pageStartTimes[size_t(index)]);
+        if (playing)
+            resume();
+    }
+    showPageTime();
+}
+
+void TMediaPlayback::showPageTime()
 {
     if (!HasPageTimes() || (m_playState != Paused && m_playState != Stopped))
         return;

@@ -3,23 +3,31 @@
 // media graph (MediaGraph.h), apart from any widget. It loads the sura's file,
 // plays, pauses, resumes, stops, seeks and mutes; on each position tick it
 // updates the time text and turns at most one page once the recording has
-// passed the start of the next page (PageTimes.h).
+// passed the start of the next page (PageTimes.h); a page the user turns to
+// while the recording plays or pauses moves the recording to that page's start.
 //
 // States (PlayState): 0 playing, 1 paused, 2 stopped (a file is loaded, or
-// nothing was loaded yet; the state at start), 3 no file for the sura.
-//   any      prepare, file found  → 2      any      prepare, no file → 3
+// nothing was loaded yet; the state at start), 3 no file for the sura (and
+// while a file loads: nothing is playable yet).
+//   any      prepare, file loaded → 2      any      prepare, no file → 3
 //   0, 1, 2  stop, end of stream  → 2      3        stop             → 3
 //   0        play                 → 1      1        play, seek end   → 0
 //   2        play                 → 0 (from the shown page's start)
 //   0, 1, 2  seek pressed         → 1      3        play             → 3
 //
+// Loading never waits: Prepare starts the load and returns; the graph reports
+// the end of it (Loaded, Failed). The load is an operation of the window
+// around it (TPlaybackHost::BeginLoad), held until it ends, so that the book
+// does not change under it; Play pressed while it loads plays once it is loaded.
+//
 // What it needs of the window around it (the viewer's page, the dialogs, the
 // panel) comes through TPlaybackHost. The 1000 ms position timer is its own
 // and runs while the tick is attached (detached during a seek).
 //
-// Errors: graph calls throw lumora::Error with the engine's message; the
-// operation stops where it failed and the error goes on to the caller. A file
-// that cannot be rendered leaves the state at 3 (nothing playable).
+// Errors: graph calls and the failures the graph reports throw lumora::Error
+// naming the file; the operation stops where it failed and the error goes on
+// to the caller. A file that cannot be loaded leaves the state at 3 (nothing
+// playable) and is not tried again until it changes.
 
 #include "audio/MediaGraph.h"
 
@@ -46,6 +54,13 @@ enum MediaButtonImage : int {
 
 enum PlayStates : uint8_t { Playing = 0, Paused = 1, Stopped = 2, NoFile = 3 };
 
+// Why Play cannot play, told to the user.
+enum class PlaybackProblem {
+    NoOutput,      // the system offers no sound output
+    NoFile,        // the folder holds no file for the sura (subject: the sura number)
+    FailedFile,    // the sura's file failed (subject: what went wrong, naming the file)
+};
+
 class TPlaybackHost {
 public:
     virtual ~TPlaybackHost() = default;
@@ -70,8 +85,13 @@ public:
     virtual void ShowTimeText() = 0;
     // The seek bar's gauge at position c of s milliseconds.
     virtual void ShowPosition(int64_t c, int64_t s) = 0;
-    // Waits while the interface stays alive.
-    virtual void Delay(int ms) = 0;
+    // Starts the operation of loading a recording; false (and nothing
+    // started) while another operation is under way.
+    virtual bool BeginLoad() = 0;
+    // Ends the operation BeginLoad started.
+    virtual void EndLoad() = 0;
+    // Tells the user why Play plays nothing.
+    virtual void ReportProblem(PlaybackProblem problem, const QString &subject) = 0;
 };
 
 class TMediaPlayback : public QObject {
@@ -100,27 +120,32 @@ public:
     bool StopItemEnabled() const { return m_stopItemEnabled; }
     bool TickAttached() const { return m_tickTimer.isActive(); }
 
-    // Loads the recording of the sura. A recording that failed to load, or
-    // failed while it played, is not tried again until its file changes: the
-    // sura then has no recording (state 3), and no second error is raised.
+    // Starts loading the recording of the sura; Loaded or Failed follows. A
+    // recording that failed to load, or failed while it played, is not tried
+    // again until its file changes: the sura then has no recording (state 3),
+    // and no second error is raised.
     void PrepareSuraAudio(int sura);
+    // Drops the recording (and a load under way): nothing is loaded.
+    void Unload();
+    bool Loading() const { return m_loading; }
+    // The graph loaded the file. Or it failed, while loading or while
+    // playing: nothing is playable any more, and the message is thrown as an
+    // Error.
+    void Loaded();
+    void Failed(const QString &message);
     void StopPlayback();
-    // The graph failed while the recording played: nothing is playable any
-    // more (state 3) and the recording counts as failed.
-    void Abandon();
     void PlayCommand();
     void ToggleMute();
     // Seeks to t milliseconds (pauses the graph; the caller resumes).
     void SeekTo(int64_t t);
     // One position tick (the timer calls it every second); only while playing.
     void PositionTick();
-    // After a page was drawn: the time of the shown page while not playing.
-    void ShowPageTime();
+    // A page was drawn: a page the user turned to moves the recording to its
+    // start while it plays or pauses; while not playing the time of the page
+    // is shown.
+    void PageShown(int index);
     // The end of the stream.
     void EndOfStream();
-    // The page start times again, for the book now open (a sura was opened
-    // after its audio was prepared).
-    void ComputePageTimes();
 
     // The seek bar: pressed at position ms, dragged to ms, released at x of
     // width pixels of the track.
@@ -140,17 +165,28 @@ private:
 
     void pause();
     void resume();
+    // Plays from the start of the shown page, or from where the graph is.
+    void playFromStop();
+    void showPageTime();
     void setTimeText(const QByteArray &text);
     // Play shows play, Stop is inactive: nothing runs.
     void showIdleButtons();
     void showNoFile();
+    // Ends the load under way, if any, and its operation.
+    void endLoad();
 
     TMediaGraph &m_graph;
     TPlaybackHost &m_host;
     QTimer m_tickTimer;
     uint8_t m_playState = Stopped;
     QString m_audioFileName;
+    int m_sura = 0;             // the sura whose recording is loaded or loading
+    bool m_loading = false;
+    bool m_playWhenLoaded = false;
+    int m_pageOnView = -1;      // the page index last drawn
+    bool m_autoTurning = false; // a tick is turning the page
     TFileStamp m_failedRecording;
+    QString m_failedMessage;    // what went wrong with it
     int64_t m_duration = 0;
     std::vector<int32_t> m_pageStartTimes;
     bool m_seeking = false;

@@ -1,9 +1,9 @@
 #pragma once
 // A media graph for the tests: plays nothing, logs every call, and lets the
-// test set the position, the duration and a failure to render.
+// test set the position, the duration and whether a sound output exists. A
+// load stays under way until the test ends it (FinishLoad).
 
 #include "audio/MediaGraph.h"
-#include "foundation/Error.h"
 
 #include <QStringList>
 
@@ -11,18 +11,32 @@ namespace lumora {
 
 class FakeMediaGraph : public TMediaGraph {
 public:
-    void RenderFile(const QString &file) override
+    void Load(const QString &file) override
     {
-        Log << QStringLiteral("render ") + file;
-        if (RenderFails)
-            throw Error(QStringLiteral("Cannot play resource: %1 ($80040265).").arg(file));
-        Loaded = file;
+        Log << QStringLiteral("load ") + file;
+        Loading = file;
+        Loaded.clear();
         Position = 0;
     }
-    void Clear() override { Log << QStringLiteral("clear"); Loaded.clear(); }
+    // The engine has loaded the file (the caller then tells playback).
+    void FinishLoad()
+    {
+        Loaded = Loading;
+        Loading.clear();
+    }
+    void Clear() override
+    {
+        Log << QStringLiteral("clear");
+        Loaded.clear();
+        Loading.clear();
+    }
     void Run() override { Log << QStringLiteral("run"); }
     void Pause() override { Log << QStringLiteral("pause"); }
-    void Stop() override { Log << QStringLiteral("stop"); Position = 0; }
+    void Stop() override
+    {
+        Log << QStringLiteral("stop");
+        Position = 0;
+    }
     int64_t Duration() const override { return Loaded.isEmpty() ? 0 : DurationMs; }
     int64_t StopPosition() const override { return Duration(); }
     int64_t CurrentPosition() const override { return Position; }
@@ -33,13 +47,15 @@ public:
     }
     int Volume() const override { return VolumeLevel; }
     void SetVolume(int volume) override { VolumeLevel = volume; }
+    bool HasOutput() const override { return Output; }
 
     QStringList Log;
+    QString Loading;
     QString Loaded;
     int64_t DurationMs = 600000;
     int64_t Position = 0;
     int VolumeLevel = 7000;
-    bool RenderFails = false;
+    bool Output = true;
 };
 
 } // namespace lumora

@@ -1,8 +1,11 @@
 // The playback state machine over a fake graph and a fake window: which state
-// each command leads to, where playback starts, how pages turn with the ticks.
+// each command leads to, where playback starts, how pages turn with the ticks
+// and with the user, how a load is held as an operation, and what the user is
+// told when nothing can play.
 
 #include "audio/MediaPlayback.h"
 #include "FakeMediaGraph.h"
+#include "foundation/Error.h"
 
 #include <QDir>
 #include <QMap>
@@ -26,6 +29,8 @@ public:
     {
         ++Index;
         ++PagesTurned;
+        if (Playback)
+            Playback->PageShown(Index);
     }
     void RunConfig() override { ++ConfigRuns; }
     bool ChooseSura(int &sura) override
@@ -41,7 +46,18 @@ public:
     void LayoutPanel() override { ++Layouts; }
     void ShowTimeText() override { ++TimeTexts; }
     void ShowPosition(int64_t c, int64_t) override { Gauge = c; }
-    void Delay(int) override {}
+    bool BeginLoad() override
+    {
+        if (Busy)
+            return false;
+        ++LoadsBegun;
+        return true;
+    }
+    void EndLoad() override { ++LoadsEnded; }
+    void ReportProblem(PlaybackProblem problem, const QString &subject) override
+    {
+        Problems.append({problem, subject});
+    }
 
     QString Folder = QStringLiteral("/media/");
     QMap<int, QString> Files;
@@ -57,6 +73,11 @@ public:
     int Layouts = 0;
     int TimeTexts = 0;
     int64_t Gauge = -1;
+    bool Busy = false; // another operation is under way
+    int LoadsBegun = 0;
+    int LoadsEnded = 0;
+    QList<QPair<PlaybackProblem, QString>> Problems;
+    TMediaPlayback *Playback = nullptr; // told of the pages the ticks turn
 };
 
 class PlaybackTest : public ::testing::Test {
@@ -68,6 +89,18 @@ protected:
         QFile f(file);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         host.Files[1] = file;
+    }
+    // Prepares the sura's recording and lets the graph finish loading it.
+    void prepare(int sura = 1)
+    {
+        playback.PrepareSuraAudio(sura);
+        if (playback.Loading())
+            finishLoad();
+    }
+    void finishLoad()
+    {
+        graph.FinishLoad();
+        playback.Loaded();
     }
 
     QTemporaryDir dir;
@@ -94,6 +127,12 @@ TEST_F(PlaybackTest, StartsStoppedWithNothingLoaded)
 TEST_F(PlaybackTest, PrepareLoadsTheFileAndComputesPageTimes)
 {
     playback.PrepareSuraAudio(1);
+    // Nothing is playable until the graph has loaded the file.
+    EXPECT_TRUE(playback.Loading());
+    EXPECT_EQ(playback.PlayState(), NoFile);
+    EXPECT_EQ(graph.Log, QStringList{QStringLiteral("load ") + file});
+    finishLoad();
+    EXPECT_FALSE(playback.Loading());
     EXPECT_EQ(playback.PlayState(), Stopped);
     EXPECT_EQ(graph.Loaded, file);
     EXPECT_EQ(playback.Duration(), 600000);
@@ -111,6 +150,7 @@ TEST_F(PlaybackTest, NoFileLeavesEveryCommandIdle)
         playback.PrepareSuraAudio(2);
         EXPECT_EQ(playback.PlayState(), NoFile);
         EXPECT_FALSE(playback.HasPageTimes());
+        EXPECT_EQ(host.LoadsBegun, 0);
         graph.Log.clear();
         playback.PlayCommand();
         playback.StopPlayback();
@@ -118,6 +158,34 @@ TEST_F(PlaybackTest, NoFileLeavesEveryCommandIdle)
         EXPECT_EQ(playback.PlayState(), NoFile);
         EXPECT_TRUE(graph.Log.isEmpty()) << graph.Log.join(QLatin1Char(',')).toStdString();
     }
+}
+
+// Play that cannot play says why, and runs nothing.
+TEST_F(PlaybackTest, PlayThatCannotPlaySaysWhy)
+{
+    host.Files[2] = QString();
+    playback.PrepareSuraAudio(2);
+    playback.PlayCommand();
+    ASSERT_EQ(host.Problems.size(), 1);
+    EXPECT_EQ(host.Problems[0].first, PlaybackProblem::NoFile);
+    EXPECT_EQ(host.Problems[0].second, QStringLiteral("2"));
+
+    prepare();
+    graph.Output = false;
+    graph.Log.clear();
+    playback.PlayCommand();
+    ASSERT_EQ(host.Problems.size(), 2);
+    EXPECT_EQ(host.Problems[1].first, PlaybackProblem::NoOutput);
+    EXPECT_EQ(playback.PlayState(), Stopped);
+    EXPECT_TRUE(graph.Log.isEmpty()) << graph.Log.join(QLatin1Char(',')).toStdString();
+
+    graph.Output = true;
+    playback.PrepareSuraAudio(1);
+    EXPECT_THROW(playback.Failed(file + QStringLiteral(": Could not decode the stream.")), Error);
+    playback.PlayCommand();
+    ASSERT_EQ(host.Problems.size(), 3);
+    EXPECT_EQ(host.Problems[2].first, PlaybackProblem::FailedFile);
+    EXPECT_EQ(host.Problems[2].second, file + QStringLiteral(": Could not decode the stream."));
 }
 
 // Each row: the commands from a prepared, stopped file, and the state after.
@@ -141,7 +209,7 @@ TEST_F(PlaybackTest, StateTable)
         {"seek released resumes", {Play, SeekPress, SeekRelease}, Playing, PauseImage},
     };
     for (const auto &row : rows) {
-        playback.PrepareSuraAudio(1);
+        prepare();
         for (const Cmd command : row.commands) {
             switch (command) {
             case Play: playback.PlayCommand(); break;
@@ -158,14 +226,15 @@ TEST_F(PlaybackTest, StateTable)
 
 TEST_F(PlaybackTest, StopRewindsAndDisablesStop)
 {
-    playback.PrepareSuraAudio(1);
+    prepare();
     playback.PlayCommand();
     EXPECT_TRUE(playback.StopItemEnabled());
     EXPECT_FALSE(playback.StopButtonInactive());
     graph.Position = 123000;
     graph.Log.clear();
     playback.EndOfStream();
-    EXPECT_EQ(graph.Log, (QStringList{"stop", "clear", "render " + file}));
+    // The graph rewinds; the file is not read again (it may be gone).
+    EXPECT_EQ(graph.Log, QStringList{"stop"});
     EXPECT_FALSE(playback.StopItemEnabled());
     EXPECT_TRUE(playback.StopButtonInactive());
     EXPECT_TRUE(playback.PlayItemEnabled());
@@ -175,11 +244,12 @@ TEST_F(PlaybackTest, StopRewindsAndDisablesStop)
 
 TEST_F(PlaybackTest, PlayFromStopStartsAtTheShownPage)
 {
-    playback.PrepareSuraAudio(1);
+    prepare();
     host.Index = 4; // page 5
     graph.Log.clear();
     playback.PlayCommand();
-    EXPECT_EQ(graph.Log, (QStringList{"run", "pause", "pause", "seek 240000", "run"}));
+    // The graph is placed first, then run: nothing waits in between.
+    EXPECT_EQ(graph.Log, (QStringList{"seek 240000", "run"}));
     EXPECT_EQ(graph.Position, playback.PageStartTimes()[4]);
     EXPECT_EQ(playback.PlayState(), Playing);
 }
@@ -187,7 +257,7 @@ TEST_F(PlaybackTest, PlayFromStopStartsAtTheShownPage)
 TEST_F(PlaybackTest, WeightlessSuraPlaysFromItsStart)
 {
     host.Weights = {0, 0};
-    playback.PrepareSuraAudio(1);
+    prepare();
     EXPECT_FALSE(playback.HasPageTimes());
     host.Index = 1;
     graph.Log.clear();
@@ -200,7 +270,7 @@ TEST_F(PlaybackTest, WeightlessSuraPlaysFromItsStart)
 
 TEST_F(PlaybackTest, TicksTurnOnePageAtATimeOnceTheNextPageStarted)
 {
-    playback.PrepareSuraAudio(1);
+    prepare();
     playback.PlayCommand();
     host.Index = 2; // page 3 starts at 120000, page 4 at 180000
     graph.Position = 125000;
@@ -233,7 +303,7 @@ TEST_F(PlaybackTest, TicksTurnOnePageAtATimeOnceTheNextPageStarted)
 
 TEST_F(PlaybackTest, NoPageTurnsOnTheStartScreen)
 {
-    playback.PrepareSuraAudio(1);
+    prepare();
     playback.PlayCommand();
     host.ShownPageView = false;
     graph.Position = 500000;
@@ -264,6 +334,9 @@ TEST_F(PlaybackTest, PlayOnTheStartScreenAsksForASura)
     host.Current = 7;
     playback.PlayCommand();
     EXPECT_EQ(playback.AudioFileName(), file);
+    // It plays once the graph has loaded it.
+    EXPECT_TRUE(playback.Loading());
+    finishLoad();
     EXPECT_EQ(playback.PlayState(), Playing);
     EXPECT_FALSE(playback.HasPageTimes());
 }
@@ -276,10 +349,53 @@ TEST_F(PlaybackTest, PlayWithoutMediaFolderRunsConfig)
     EXPECT_TRUE(graph.Log.isEmpty());
 }
 
-TEST_F(PlaybackTest, FileThatCannotBeRenderedReportsAndStops)
+// Loading is an operation of the window: begun with the load, ended when the
+// graph has loaded the file or failed; refused, it loads nothing.
+TEST_F(PlaybackTest, TheLoadIsHeldAsAnOperationUntilItEnds)
 {
-    graph.RenderFails = true;
-    EXPECT_THROW(playback.PrepareSuraAudio(1), Error);
+    playback.PrepareSuraAudio(1);
+    EXPECT_EQ(host.LoadsBegun, 1);
+    EXPECT_EQ(host.LoadsEnded, 0);
+    // Play while it loads plays once it is loaded, from the shown page.
+    host.Index = 2;
+    playback.PlayCommand();
+    EXPECT_FALSE(graph.Log.contains(QStringLiteral("run")));
+    finishLoad();
+    EXPECT_EQ(host.LoadsEnded, 1);
+    EXPECT_EQ(playback.PlayState(), Playing);
+    EXPECT_EQ(graph.Position, 120000);
+
+    // A load under way that another prepare replaces ends with it, and what
+    // the graph reports late of it changes nothing.
+    playback.PrepareSuraAudio(1);
+    host.Files[2] = file;
+    playback.PrepareSuraAudio(2);
+    EXPECT_EQ(host.LoadsBegun, 3);
+    EXPECT_EQ(host.LoadsEnded, 2);
+    finishLoad();
+    playback.Loaded();
+    EXPECT_EQ(host.LoadsEnded, 3);
+
+    // While another operation is under way nothing loads; Play loads again.
+    host.Busy = true;
+    playback.PrepareSuraAudio(1);
+    EXPECT_FALSE(playback.Loading());
+    EXPECT_EQ(playback.PlayState(), Stopped);
+    graph.Log.clear();
+    playback.PlayCommand();
+    EXPECT_TRUE(graph.Log.isEmpty()) << graph.Log.join(QLatin1Char(',')).toStdString();
+    host.Busy = false;
+    playback.PlayCommand();
+    ASSERT_TRUE(playback.Loading());
+    finishLoad();
+    EXPECT_EQ(playback.PlayState(), Playing);
+}
+
+TEST_F(PlaybackTest, FileThatCannotBeLoadedReportsAndStops)
+{
+    playback.PrepareSuraAudio(1);
+    EXPECT_THROW(playback.Failed(QStringLiteral("Cannot play resource: %1").arg(file)), Error);
+    EXPECT_EQ(host.LoadsEnded, 1);
     EXPECT_EQ(playback.PlayState(), NoFile);
     graph.Log.clear();
     playback.PlayCommand();
@@ -288,60 +404,114 @@ TEST_F(PlaybackTest, FileThatCannotBeRenderedReportsAndStops)
 
 TEST_F(PlaybackTest, ARecordingThatFailedIsTriedAgainOnlyOnceItsFileChanged)
 {
-    graph.RenderFails = true;
-    EXPECT_THROW(playback.PrepareSuraAudio(1), Error);
+    playback.PrepareSuraAudio(1);
+    EXPECT_THROW(playback.Failed(QStringLiteral("Cannot play resource: %1").arg(file)), Error);
     graph.Log.clear();
     EXPECT_NO_THROW(playback.PrepareSuraAudio(1));
     EXPECT_EQ(playback.PlayState(), NoFile);
-    EXPECT_FALSE(graph.Log.contains(QStringLiteral("render ") + file));
+    EXPECT_FALSE(graph.Log.contains(QStringLiteral("load ") + file));
 
     QFile changed(file);
     ASSERT_TRUE(changed.open(QIODevice::Append));
     changed.write("RIFF");
     changed.close();
-    graph.RenderFails = false;
-    playback.PrepareSuraAudio(1);
+    prepare();
     EXPECT_EQ(playback.PlayState(), Stopped);
 }
 
 TEST_F(PlaybackTest, AFailureWhilePlayingGivesTheRecordingUpWithoutLoadingItAgain)
 {
-    playback.PrepareSuraAudio(1);
+    prepare();
     playback.PlayCommand();
     ASSERT_EQ(playback.PlayState(), Playing);
     graph.Log.clear();
-    graph.RenderFails = true;
-    playback.Abandon();
+    EXPECT_THROW(playback.Failed(QStringLiteral("The sound device refused")), Error);
     EXPECT_EQ(playback.PlayState(), NoFile);
     EXPECT_FALSE(playback.StopItemEnabled());
-    EXPECT_FALSE(graph.Log.contains(QStringLiteral("render ") + file));
     // Stopping now and opening the sura again load nothing.
     EXPECT_NO_THROW(playback.StopPlayback());
     EXPECT_NO_THROW(playback.PrepareSuraAudio(1));
-    EXPECT_FALSE(graph.Log.contains(QStringLiteral("render ") + file));
+    EXPECT_FALSE(graph.Log.contains(QStringLiteral("load ") + file));
 }
 
 TEST_F(PlaybackTest, PageTimeShownOnlyWhileNotPlaying)
 {
-    playback.PrepareSuraAudio(1);
+    prepare();
     host.Index = 3;
-    playback.ShowPageTime();
+    playback.PageShown(3);
     EXPECT_EQ(playback.TimeText(), QByteArray("03:00 / 10:00"));
     // A tick while stopped keeps the page's time.
     playback.PositionTick();
     EXPECT_EQ(playback.TimeText(), QByteArray("03:00 / 10:00"));
     host.Index = 0;
-    playback.ShowPageTime();
+    playback.PageShown(0);
     EXPECT_EQ(playback.TimeText(), QByteArray("10:00"));
     playback.PlayCommand();
-    host.Index = 3;
-    playback.ShowPageTime();
+    // The same page drawn again (a theme, an option) moves nothing.
+    graph.Log.clear();
+    playback.PageShown(0);
     EXPECT_EQ(playback.TimeText(), QByteArray("10:00"));
+    EXPECT_TRUE(graph.Log.isEmpty()) << graph.Log.join(QLatin1Char(',')).toStdString();
+}
+
+// The ticks turn the pages with the voice; a page the user turns to moves the
+// voice to that page's start, playing or paused.
+TEST_F(PlaybackTest, APageTheUserTurnsToMovesTheRecording)
+{
+    host.Playback = &playback;
+    prepare();
+    playback.PlayCommand();
+    graph.Position = 61000;
+    graph.Log.clear();
+    playback.PositionTick();
+    EXPECT_EQ(host.Index, 1);
+    EXPECT_FALSE(graph.Log.contains(QStringLiteral("seek 60000"))) << graph.Log.join(QLatin1Char(',')).toStdString();
+
+    host.Index = 6; // Go to Page 7
+    playback.PageShown(6);
+    EXPECT_EQ(graph.Position, 360000);
+    EXPECT_EQ(playback.PlayState(), Playing);
+    EXPECT_EQ(graph.Log.last(), QStringLiteral("run"));
+    host.Index = 0; // Ctrl+Home
+    playback.PageShown(0);
+    EXPECT_EQ(graph.Position, 0);
+
+    playback.PlayCommand(); // pause
+    host.Index = 2;
+    playback.PageShown(2);
+    EXPECT_EQ(graph.Position, 120000);
+    EXPECT_EQ(playback.PlayState(), Paused);
+    EXPECT_EQ(playback.TimeText(), QByteArray("02:00 / 10:00"));
+    playback.PlayCommand();
+    EXPECT_EQ(playback.PlayState(), Playing);
+    EXPECT_EQ(graph.Position, 120000);
+}
+
+// After the end of the stream, Play starts again at the page on view: the
+// graph is placed there before it runs.
+TEST_F(PlaybackTest, PlayAfterTheEndStartsAtThePageOnView)
+{
+    host.Playback = &playback;
+    prepare();
+    playback.PlayCommand();
+    host.Index = 9;
+    graph.Position = 600000;
+    playback.EndOfStream();
+    EXPECT_EQ(playback.PlayState(), Stopped);
+    host.Index = 3;
+    playback.PageShown(3);
+    graph.Log.clear();
+    playback.PlayCommand();
+    EXPECT_EQ(graph.Log, (QStringList{"seek 180000", "run"}));
+    graph.Position = 181000;
+    playback.PositionTick();
+    EXPECT_EQ(playback.TimeText(), QByteArray("03:01 / 10:00"));
+    EXPECT_EQ(host.Index, 3);
 }
 
 TEST_F(PlaybackTest, SeekBarPressDragRelease)
 {
-    playback.PrepareSuraAudio(1);
+    prepare();
     playback.PlayCommand();
     playback.SeekPressed(30000);
     EXPECT_TRUE(playback.Seeking());
