@@ -60,5 +60,27 @@ TEST(HelpWindow, EveryGuideNamesEveryKeyAndGesture)
     }
 }
 
+// The seek bar is reached only from the start screen, through the time under
+// the panel; on the pages, turning a page moves the recitation. Every guide
+// says both, in its language.
+TEST(HelpWindow, EveryGuideTellsHowToMoveInTheRecording)
+{
+    const QStringList phrases[] = {
+        {QStringLiteral("The seek bar: on the start screen"), QStringLiteral("Click the time shown at the bottom centre"),
+         QStringLiteral("the recitation goes to the start of that page")},
+        {QStringLiteral("La barre de position : sur l'écran d'accueil"),
+         QStringLiteral("Cliquez sur le temps affiché en bas au centre"),
+         QStringLiteral("la récitation va au début de cette page")},
+        {QStringLiteral("شريط الموضع: في شاشة البداية"), QStringLiteral("انقر على الوقت المعروض أسفل وسط الشاشة"),
+         QStringLiteral("فتنتقل التلاوة إلى بداية تلك الصفحة")},
+    };
+    for (int language : {0, 1, 2}) {
+        SCOPED_TRACE(language);
+        const QString text = THelpWindow(language).Browser->toPlainText().simplified();
+        for (const QString &phrase : phrases[language])
+            EXPECT_TRUE(text.contains(phrase)) << phrase.toStdString();
+    }
+}
+
 } // namespace
 } // namespace lumora

@@ -99,3 +99,33 @@ TEST(MediaConfigDialog, CaptionsFollowTheLanguage)
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Config. Audio"));
     EXPECT_EQ(dialog.size(), QSize(475, 300));
 }
+
+// Files that came or went while the dialog was closed show at its next
+// showing, and the line on them is in the user's language.
+TEST(MediaConfigDialog, SurasWithoutFileFollowTheFolderAndTheLanguage)
+{
+    QTemporaryDir dir;
+    for (int n = 1; n <= 114; ++n)
+        touch(dir.path(), QStringLiteral("%1.mp3").arg(n, 3, 10, QLatin1Char('0')));
+    TMMConfigDlg dialog;
+    dialog.SetMediaData({dir.path() + QLatin1Char('/'), 0, 1.0});
+    QString missing;
+    const auto readMissing = [&] { missing = dialog.MissingLabel->text(); };
+    ASSERT_TRUE(executeWith(dialog, readMissing, dialog.AcceptBtn));
+    EXPECT_EQ(missing, QStringLiteral("Every sura has a file."));
+
+    ASSERT_TRUE(QFile::remove(dir.filePath(QStringLiteral("114.mp3"))));
+    ASSERT_TRUE(QFile::remove(dir.filePath(QStringLiteral("113.mp3"))));
+    ASSERT_TRUE(executeWith(dialog, readMissing, dialog.AcceptBtn));
+    EXPECT_EQ(missing, QStringLiteral("Suras without a file: 113-114"));
+    // A lookup sees the folder as it is now too.
+    EXPECT_EQ(dialog.FileOfSura(113), QString());
+    touch(dir.path(), QStringLiteral("113.mp3"));
+    EXPECT_EQ(dialog.FileOfSura(113), dir.filePath(QStringLiteral("113.mp3")));
+
+    dialog.Localise(1);
+    ASSERT_TRUE(executeWith(dialog, readMissing, dialog.AcceptBtn));
+    EXPECT_EQ(missing, QStringLiteral("Sourates sans fichier : 114"));
+    dialog.Localise(2);
+    EXPECT_TRUE(dialog.MissingLabel->text().startsWith(QStringLiteral("سور بلا ملف"))) << dialog.MissingLabel->text().toStdString();
+}
