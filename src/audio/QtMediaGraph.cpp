@@ -105,17 +105,26 @@ void TQtMediaGraph::durationChanged(qint64 duration)
 
 void TQtMediaGraph::positionChanged(qint64 position)
 {
-    if (m_ran || position <= 0 || m_player->playbackState() != QMediaPlayer::PlayingState)
+    if (!m_ran) {
+        if (position <= 0 || m_player->playbackState() != QMediaPlayer::PlayingState)
+            return;
+        // The player runs now, and takes a change of position.
+        m_ran = true;
+        if (m_load == LoadStage::Probing)
+            return;
+        if (m_pendingPosition)
+            m_player->setPosition(*m_pendingPosition);
+        else
+            setMuted(false);
         return;
-    // The player runs now, and takes a change of position.
-    m_ran = true;
-    if (m_load == LoadStage::Probing)
-        return;
-    if (m_pendingPosition) {
-        m_player->setPosition(*m_pendingPosition);
-        m_pendingPosition.reset();
     }
-    setMuted(false);
+    // Right after that first change the player may still report a position
+    // from before it: the position set holds, the sound muted, until the
+    // player reports one past it.
+    if (m_pendingPosition && position > *m_pendingPosition) {
+        m_pendingPosition.reset();
+        setMuted(false);
+    }
 }
 
 void TQtMediaGraph::errorOccurred()
@@ -216,6 +225,8 @@ int64_t TQtMediaGraph::CurrentPosition() const
 void TQtMediaGraph::SetCurrentPosition(int64_t ms)
 {
     if (m_ran) {
+        m_pendingPosition.reset();
+        setMuted(false);
         m_player->setPosition(ms);
         return;
     }

@@ -7,8 +7,8 @@
 //
 // A player that has not run since its file was loaded drops a change of
 // position: until it reports its first position, a position set is kept, shown
-// as the current position, and applied at that first report, the sound muted
-// meanwhile.
+// as the current position, and applied at that first report; it stays the
+// current position, the sound muted, until the player reports one past it.
 //
 // Errors: a failure (while loading or while playing), the loaded file and the
 // end of the media are reported to OnError, OnLoaded and OnEndOfStream from
