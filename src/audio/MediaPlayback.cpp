@@ -209,8 +209,10 @@ void TMediaPlayback::PlayCommand()
             m_host.ReportProblem(PlaybackProblem::FailedFile, m_failedMessage);
         else
             m_host.ReportProblem(PlaybackProblem::NoFile, QString::number(m_sura));
-        break;
+        return;
     }
+    // The state icon follows.
+    m_host.LayoutPanel();
 }
 
 void TMediaPlayback::SeekTo(int64_t t)

@@ -43,7 +43,12 @@ public:
     }
     int CurrentSura() const override { return Current; }
     void SlidePanel(bool shown) override { PanelShown = shown; }
-    void LayoutPanel() override { ++Layouts; }
+    void LayoutPanel() override
+    {
+        ++Layouts;
+        if (Playback)
+            LaidOutState = Playback->PlayState();
+    }
     void ShowTimeText() override { ++TimeTexts; }
     void ShowPosition(int64_t c, int64_t) override { Gauge = c; }
     bool BeginLoad() override
@@ -78,6 +83,7 @@ public:
     int LoadsEnded = 0;
     QList<QPair<PlaybackProblem, QString>> Problems;
     TMediaPlayback *Playback = nullptr; // told of the pages the ticks turn
+    uint8_t LaidOutState = Stopped;     // the state the panel last showed
 };
 
 class PlaybackTest : public ::testing::Test {
@@ -191,6 +197,7 @@ TEST_F(PlaybackTest, PlayThatCannotPlaySaysWhy)
 // Each row: the commands from a prepared, stopped file, and the state after.
 TEST_F(PlaybackTest, StateTable)
 {
+    host.Playback = &playback;
     enum Cmd { Play, Stop, End, SeekPress, SeekRelease };
     const struct {
         const char *what;
@@ -221,6 +228,8 @@ TEST_F(PlaybackTest, StateTable)
         }
         EXPECT_EQ(playback.PlayState(), row.state) << row.what;
         EXPECT_EQ(playback.PlayButtonImage(), row.playImage) << row.what;
+        if (row.commands.back() == Play || row.commands.back() == Stop)
+            EXPECT_EQ(host.LaidOutState, row.state) << row.what << ": the state icon";
     }
 }
 
