@@ -160,8 +160,18 @@ void TMediaPlayback::resume()
     m_graph.Run();
 }
 
+bool TMediaPlayback::outputReady()
+{
+    if (m_graph.HasOutput())
+        return true;
+    m_host.ReportProblem(PlaybackProblem::NoOutput, {});
+    return false;
+}
+
 void TMediaPlayback::playFromStop()
 {
+    if (!outputReady())
+        return;
     const int index = m_host.PageIndex();
     if (m_host.PageView() && HasPageTimes() && index >= 0 && size_t(index) < m_pageStartTimes.size())
         m_graph.SetCurrentPosition(m_pageStartTimes[size_t(index)]);
@@ -174,19 +184,16 @@ void TMediaPlayback::PlayCommand()
         m_host.RunConfig();
         return;
     }
-    if (m_playState != Playing && !m_graph.HasOutput()) {
-        m_host.ReportProblem(PlaybackProblem::NoOutput, {});
-        return;
-    }
     if (m_loading) {
         m_playWhenLoaded = true;
         return;
     }
     if (m_playState == Stopped && (!m_host.PageView() || m_audioFileName.isEmpty())) {
         int sura = m_host.CurrentSura();
-        // On the start screen the user chooses the sura; only the recitation
-        // is loaded, the open book stays the current sura.
-        if (!m_host.PageView() && !m_host.ChooseSura(sura))
+        // On the start screen the user chooses the sura (when it can be
+        // heard); only the recitation is loaded, the open book stays the
+        // current sura.
+        if (!m_host.PageView() && (!outputReady() || !m_host.ChooseSura(sura)))
             return;
         PrepareSuraAudio(sura);
         m_playWhenLoaded = m_loading;
@@ -199,7 +206,8 @@ void TMediaPlayback::PlayCommand()
         pause();
         break;
     case Paused:
-        resume();
+        if (outputReady())
+            resume();
         break;
     case Stopped:
         playFromStop();

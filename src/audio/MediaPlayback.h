@@ -165,6 +165,8 @@ private:
 
     void pause();
     void resume();
+    // Whether there is a sound output to play into; if not the user is told.
+    bool outputReady();
     // Plays from the start of the shown page, or from where the graph is.
     void playFromStop();
     void showPageTime();

@@ -22,7 +22,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QMediaPlayer>
+#include <QAudioDevice>
+#include <QMediaDevices>
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTest>
@@ -83,6 +84,8 @@ protected:
         QApplication::processEvents();
     }
     QLabel *label(const char *name) { return window->findChild<QLabel *>(QString::fromLatin1(name)); }
+    // Whether the system offers a sound output here; Play plays only then.
+    static bool soundOutput() { return !QMediaDevices::audioOutputs().isEmpty(); }
     uint8_t state() { return player->PlayState(); }
     int64_t position() { return player->Position(); }
     int32_t pageStart(int index) { return player->PageStartTimes().at(size_t(index)); }
@@ -155,6 +158,8 @@ TEST_F(AudioPlayerTest, MuteAndStopFromTheKeys)
     QTest::keyClick(window.get(), Qt::Key_VolumeMute);
     EXPECT_EQ(player->Volume(), volume);
 
+    if (!soundOutput())
+        GTEST_SKIP() << "no sound output here: Play says so and plays nothing";
     QTest::keyClick(window.get(), Qt::Key_MediaPlay);
     EXPECT_EQ(state(), Playing);
     EXPECT_TRUE(window->Menu().StopAudio1->isEnabled());
@@ -166,6 +171,8 @@ TEST_F(AudioPlayerTest, MuteAndStopFromTheKeys)
 
 TEST_F(AudioPlayerTest, PlayOnTheStartScreenLeavesTheOpenBookTheCurrentSura)
 {
+    if (!soundOutput())
+        GTEST_SKIP() << "no sound output here: Play says so and plays nothing";
     ASSERT_TRUE(WriteToneWav(media.filePath(QStringLiteral("001.wav")), 3000));
     ASSERT_TRUE(WriteToneWav(media.filePath(QStringLiteral("002.wav")), 3000));
     useFolder();
@@ -224,6 +231,8 @@ TEST_F(AudioPlayerTest, FileThatIsNoAudioShowsTheMessageAndStops)
 
 TEST_F(AudioPlayerTest, PagesTurnWhileTheRecordingPlays)
 {
+    if (!soundOutput())
+        GTEST_SKIP() << "no sound output here: Play says so and plays nothing";
     // Sura 2 over 4 s: its later pages start well within the first seconds.
     ASSERT_TRUE(WriteToneWav(media.filePath(QStringLiteral("002.wav")), 4000));
     useFolder();
@@ -249,6 +258,8 @@ TEST_F(AudioPlayerTest, PagesTurnWhileTheRecordingPlays)
 
 TEST_F(AudioPlayerTest, PlayFromStopRunsNoOtherCommandMeanwhile)
 {
+    if (!soundOutput())
+        GTEST_SKIP() << "no sound output here: Play says so and plays nothing";
     ASSERT_TRUE(WriteToneWav(media.filePath(QStringLiteral("001.wav")), 3000));
     ASSERT_TRUE(WriteToneWav(media.filePath(QStringLiteral("002.wav")), 6000));
     useFolder();
@@ -304,6 +315,8 @@ TEST_F(AudioPlayerTest, ARecordingRenamedAfterItWasLoadedStopsAndLetsOtherSurasP
 
 TEST_F(AudioPlayerTest, PlayingAgainAfterTheEndStartsAtThePageOnView)
 {
+    if (!soundOutput())
+        GTEST_SKIP() << "no sound output here: Play says so and plays nothing";
     ASSERT_TRUE(WriteToneWav(media.filePath(QStringLiteral("002.wav")), 3000));
     useFolder();
     open(2);
