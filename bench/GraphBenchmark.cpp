@@ -1,15 +1,20 @@
 // What a reader feels of the predication graph, on a generated tree of 1,000
 // nodes whose deepest level is 8, with Arabic names as in the readers' data:
-//   RenderWholeTree   statistics, measuring, fit width and drawing of the
-//                     root's graph into the bitmap (goal: at most 20 ms);
-//   NavigateDown      the redraw of one navigation step: a child's graph and
-//                     then the root's again, each with the lookup of its own
-//                     box as the paths control centres it (goal: under a
-//                     frame, 16 ms, per step);
+//   RenderWholeTree   statistics, measuring, fit width, layout and drawing of
+//                     the root's whole graph into one bitmap, as a bitmap
+//                     export does (goal: at most 20 ms);
+//   NavigateDown      one navigation step as the paths control makes it: the
+//                     layout of a child's graph (or, the next step, the
+//                     root's), the lookup of the node's own box and the
+//                     drawing of the screen's viewport, 1920 by 970 pixels,
+//                     centred on it (goal: under a frame, 16 ms, per step);
+//   NavigateWide      the same step on a root with 1,500 children side by
+//                     side, a graph over 300,000 pixels wide;
 //   MeasureOnly       measuring and fit width without drawing.
 // Run: QT_QPA_PLATFORM=offscreen bench_graph (or the run_bench_graph target).
 
 #include "foundation/CodePage.h"
+#include "predication/PainterCanvas.h"
 #include "predication/PathTree.h"
 #include "predication/PathsRender.h"
 
@@ -51,45 +56,88 @@ void BuildTree(TPathTree &tree)
     }
 }
 
+// A root with 1,500 children, each with a leaf of its own.
+void BuildWideTree(TPathTree &tree)
+{
+    TPathNode *root = tree.AddRoot(Cp1256("1. عاصم: ق-3131"));
+    for (int i = 0; i < 1500; ++i) {
+        TPathNode *child = tree.AddChild(root, QByteArray::number(i + 1) + ". " + Cp1256(Names[i % 10]) + " " +
+                                                   QByteArray::number(i) + ": " + Cp1256("ش") + "-" +
+                                                   QByteArray::number(4000 + i));
+        tree.AddChild(child, "1. " + Cp1256(Names[(i + 3) % 10]) + ": " + Cp1256("ك"));
+    }
+}
+
 struct Fixture {
     TPathTree tree;
+    TPathTree wide;
     TPathsRender render;
-    Fixture() { BuildTree(tree); }
+    TBitmapCanvas viewport;
+    Fixture()
+    {
+        BuildTree(tree);
+        BuildWideTree(wide);
+    }
 };
 Fixture *fixture = nullptr;
 
 void RenderWholeTree(benchmark::State &state)
 {
     TPathsRender &render = fixture->render;
+    TBitmapCanvas whole;
     for (auto _ : state) {
         render.NodeLocations.Clear();
         render.RenderGraph(fixture->tree.FirstRoot());
+        render.DrawArea(whole, render.Picture().Rect());
     }
     state.counters["boxes"] = render.NodeLocations.Count();
     state.counters["width"] = render.OutputWidth;
     state.counters["height"] = render.OutputHeight;
 }
 
+// The screen of the predication window less its bars.
+const QSize Viewport(1920, 970);
+
+// Lays out the node's graph and draws the viewport centred on the node's box.
 void ShowNode(TPathsRender &render, TPathNode *node)
 {
     render.NodeLocations.Clear();
     render.RenderGraph(node);
-    benchmark::DoNotOptimize(render.NodeLocations.OfNode(node));
+    const TNodeData *own = render.NodeLocations.OfNode(node);
+    const int centre = own ? (own->Left + own->Right) / 2 : 0;
+    const QRect area = QRect(QPoint(std::max(0, centre - Viewport.width() / 2), 0), Viewport)
+                           .intersected(render.Picture().Rect());
+    render.DrawArea(fixture->viewport, area);
+    benchmark::DoNotOptimize(fixture->viewport.Bitmap.constBits());
 }
 
 void NavigateDown(benchmark::State &state)
 {
     TPathsRender &render = fixture->render;
     TPathNode *root = fixture->tree.FirstRoot();
+    bool down = true;
     for (auto _ : state) {
-        ShowNode(render, root->Child(0));
-        ShowNode(render, root);
+        ShowNode(render, down ? root->Child(0) : root);
+        down = !down;
     }
-    state.SetItemsProcessed(state.iterations() * 2);
     render.NodeLocations.Clear();
     render.RenderGraph(root->Child(0));
     state.counters["childWidth"] = render.OutputWidth;
     state.counters["childHeight"] = render.OutputHeight;
+}
+
+void NavigateWide(benchmark::State &state)
+{
+    TPathsRender &render = fixture->render;
+    TPathNode *root = fixture->wide.FirstRoot();
+    bool down = true;
+    for (auto _ : state) {
+        ShowNode(render, down ? root->Child(root->Count() - 1) : root);
+        down = !down;
+    }
+    render.NodeLocations.Clear();
+    render.RenderGraph(root);
+    state.counters["width"] = render.OutputWidth;
 }
 
 void MeasureOnly(benchmark::State &state)
@@ -105,6 +153,7 @@ void MeasureOnly(benchmark::State &state)
 
 BENCHMARK(RenderWholeTree)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(NavigateDown)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(NavigateWide)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(MeasureOnly)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 int main(int argc, char **argv)

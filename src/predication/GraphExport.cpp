@@ -4,6 +4,7 @@
 #include "foundation/Utils.h"
 #include "predication/EmfCanvas.h"
 #include "predication/NodeText.h"
+#include "predication/PainterCanvas.h"
 #include "predication/PathTree.h"
 #include "predication/PathsRender.h"
 #include "predication/SvgCanvas.h"
@@ -13,13 +14,43 @@
 #include <QImageWriter>
 #include <QSaveFile>
 
+#include <algorithm>
+#include <cstring>
+
 
 namespace lumora {
 
 namespace {
 
-void RenderToCanvas(TPathsRender &render, const TPathTree &tree, TGraphCanvas &canvas)
+Error EmptyGraph(const QString &target)
 {
+    return Error(QStringLiteral("%1: the graph is empty, there is no picture to save").arg(target));
+}
+
+// Qt's raster engine draws texts beyond 32767 pixels from the origin as
+// paths, a hundred times slower: a wide area is drawn in tiles narrower than
+// that and copied into place.
+constexpr int TileWidth = 8192;
+
+QImage DrawInTiles(const TPathsRender &render, const QRect &area, TBitmapCanvas &tile)
+{
+    QImage image(area.size(), QImage::Format_RGB32);
+    if (image.isNull())
+        throw Error(QStringLiteral("no memory for a picture of %1 x %2 pixels").arg(area.width()).arg(area.height()));
+    for (int x = area.left(); x <= area.right(); x += TileWidth) {
+        const QRect part(x, area.top(), std::min(TileWidth, area.right() + 1 - x), area.height());
+        render.DrawArea(tile, part);
+        for (int y = 0; y < part.height(); ++y)
+            std::memcpy(image.scanLine(y) + qsizetype(x - area.left()) * 4, tile.Bitmap.constScanLine(y),
+                        size_t(part.width()) * 4);
+    }
+    return image;
+}
+
+void RenderToCanvas(TPathsRender &render, const TPathTree &tree, TGraphCanvas &canvas, const QString &fileName)
+{
+    if (!tree.FirstRoot())
+        throw EmptyGraph(fileName);
     render.NodeLocations.Clear();
     render.SetCanvas(&canvas);
     try {
@@ -49,9 +80,35 @@ TGraphFormat GraphFormatOf(const QString &fileName)
     return TGraphFormat::None;
 }
 
-void WritePngWithWhiteTransparent(const QImage &image, const QString &fileName)
+QImage GraphBitmap(const TPathsRender &render, const QString &target)
 {
-    WritePngFile(image, fileName, {.WhiteTransparent = true});
+    const QRect content = render.ContentRect();
+    if (content.isEmpty())
+        throw EmptyGraph(target);
+    if (qint64(content.width()) * content.height() > MaxBitmapPixels)
+        throw Error(QStringLiteral("%1: the graph is %2 x %3 pixels, too large for one bitmap (at most %4 megapixels); "
+                                   "save it as PNG, EMF or SVG")
+                        .arg(target)
+                        .arg(content.width())
+                        .arg(content.height())
+                        .arg(MaxBitmapPixels / (1024 * 1024)));
+    TBitmapCanvas tile;
+    return DrawInTiles(render, content, tile);
+}
+
+void WriteGraphPng(const TPathsRender &render, const QString &fileName, qint64 stripBytes)
+{
+    const QRect content = render.ContentRect();
+    if (content.isEmpty())
+        throw EmptyGraph(fileName);
+    const int stripHeight = int(std::clamp<qint64>(stripBytes / (qint64(content.width()) * 4), 1, content.height()));
+    TBitmapCanvas canvas;
+    WritePngStrips(
+        content.size(), stripHeight,
+        [&](int top, int height) {
+            return DrawInTiles(render, QRect(0, top, content.width(), height), canvas);
+        },
+        fileName, {.WhiteTransparent = true, .Fast = true});
 }
 
 void WriteBmp(const QImage &image, const QString &fileName)
@@ -64,13 +121,13 @@ void WriteBmp(const QImage &image, const QString &fileName)
 void WriteGraphMetafile(TPathsRender &render, const TPathTree &tree, const QString &fileName)
 {
     TEmfCanvas canvas(fileName);
-    RenderToCanvas(render, tree, canvas);
+    RenderToCanvas(render, tree, canvas, fileName);
 }
 
 void WriteGraphSvg(TPathsRender &render, const TPathTree &tree, const QString &fileName)
 {
     TSvgCanvas canvas(fileName);
-    RenderToCanvas(render, tree, canvas);
+    RenderToCanvas(render, tree, canvas, fileName);
 }
 
 QByteArray GraphOutline(const TPathTree &tree)
@@ -97,10 +154,10 @@ bool ExportGraph(TPathsRender &render, const TPathTree &tree, TPathNode *shown, 
 {
     switch (GraphFormatOf(fileName)) {
     case TGraphFormat::Png:
-        WritePngWithWhiteTransparent(render.ContentBitmap(), fileName);
+        WriteGraphPng(render, fileName);
         return true;
     case TGraphFormat::Bmp:
-        WriteBmp(render.ContentBitmap(), fileName);
+        WriteBmp(GraphBitmap(render, fileName), fileName);
         return true;
     case TGraphFormat::Text:
         WriteGraphOutline(tree, fileName);
@@ -109,7 +166,7 @@ bool ExportGraph(TPathsRender &render, const TPathTree &tree, TPathNode *shown, 
     case TGraphFormat::Svg: {
         // Draw the shown graph again afterwards, whether the file was written or not.
         const auto redraw = [&] {
-            render.NodeLocations.Clear();
+            render.Clear();
             render.RenderGraph(shown);
         };
         try {

@@ -1,5 +1,7 @@
 #include "predication/PainterCanvas.h"
 
+#include "foundation/Error.h"
+
 #include <QFontMetrics>
 
 namespace lumora {
@@ -63,25 +65,56 @@ void TPainterCanvas::End()
     m_painter.reset();
 }
 
-struct TBitmapCanvas::PixelStore {
-    explicit PixelStore(qsizetype bytes) : Data(new uchar[size_t(bytes)]), Size(bytes) {}
-    std::unique_ptr<uchar[]> Data;
-    qsizetype Size;
-};
-
 void TBitmapCanvas::Begin(QSize size, QColor background)
 {
     End();
-    const qsizetype bytesPerLine = qsizetype(size.width()) * 4;
-    const qsizetype bytes = bytesPerLine * size.height();
-    if (!m_store || m_store->Size < bytes)
-        m_store = std::make_shared<PixelStore>(std::max<qsizetype>(bytes, 4));
-    // Each image made over the store holds a share of it until the image and its copies are gone.
-    auto *share = new std::shared_ptr<PixelStore>(m_store);
-    Bitmap = QImage(
-        m_store->Data.get(), size.width(), size.height(), bytesPerLine, QImage::Format_RGB32,
-        [](void *info) { delete static_cast<std::shared_ptr<PixelStore> *>(info); }, share);
+    if (Bitmap.size() != size) {
+        Bitmap = QImage(size, QImage::Format_RGB32);
+        if (Bitmap.isNull() && !size.isEmpty())
+            throw Error(QStringLiteral("no memory for a picture of %1 x %2 pixels").arg(size.width()).arg(size.height()));
+    }
     BeginPainting(&Bitmap, size, background);
+}
+
+void TBitmapCanvas::Lines(const std::vector<QPoint> &points, QColor colour)
+{
+    for (size_t i = 1; i < points.size(); ++i) {
+        const QPoint from = points[i - 1];
+        const QPoint to = points[i];
+        if (from.x() == to.x() || from.y() == to.y()) {
+            Painter().fillRect(QRect(from, to).normalized(), colour);
+        } else {
+            Painter().setPen(QPen(colour, 0, Qt::SolidLine));
+            Painter().drawLine(from, to);
+        }
+    }
+}
+
+void TBitmapCanvas::DottedBox(const QRect &box, QColor fill, QColor outline)
+{
+    if (box.width() <= 0 || box.height() <= 0)
+        return;
+    Painter().fillRect(box, fill);
+    const int left = box.left();
+    const int top = box.top();
+    const int right = left + box.width() - 1;
+    const int bottom = top + box.height() - 1;
+    std::vector<QPoint> dots;
+    int step = 0;
+    const auto dot = [&](int x, int y) {
+        if (step++ % 3 == 0)
+            dots.emplace_back(x, y);
+    };
+    for (int x = left; x < right; ++x)
+        dot(x, top);
+    for (int y = top; y < bottom; ++y)
+        dot(right, y);
+    for (int x = right; x > left; --x)
+        dot(x, bottom);
+    for (int y = bottom; y > top; --y)
+        dot(left, y);
+    Painter().setPen(QPen(outline, 0, Qt::SolidLine));
+    Painter().drawPoints(dots.data(), int(dots.size()));
 }
 
 } // namespace lumora

@@ -25,6 +25,7 @@ public:
 protected:
     // Opens the painter on the device and fills it.
     void BeginPainting(QPaintDevice *device, QSize size, QColor background);
+    QPainter &Painter() { return *m_painter; }
 
 private:
     void Outline(const QRect &box, QColor fill, const QPen &pen);
@@ -35,21 +36,23 @@ private:
     QHash<std::pair<QFont, QString>, QStaticText> m_texts;
 };
 
-// Draws into a QImage (RGB, 32 bits); Begin gives it the size. The image's
-// pixels live in memory the canvas keeps from one picture to the next (it
-// only grows), since fresh memory for a wide graph costs far more than the
-// drawing. A copy of Bitmap therefore shares those pixels and shows the next
-// picture once it is drawn; QImage::copy() keeps a picture of its own. The
-// memory stays alive as long as any image uses it.
+// Draws into a QImage (RGB, 32 bits); Begin gives it the size, keeping the
+// image's memory when the size stays the same (a viewport drawn again, the
+// strips of a file). A copy of Bitmap keeps the picture it was made from.
 class TBitmapCanvas : public TPainterCanvas {
 public:
     void Begin(QSize size, QColor background) override;
+    // The dots are every third pixel of the outline counted round the box
+    // from its top-left corner, so that a part of a picture drawn apart (a
+    // viewport, a strip of a file) shows the dots the whole picture has;
+    // Qt's dashed lines restart their pattern where the device clips them.
+    void DottedBox(const QRect &box, QColor fill, QColor outline) override;
+    // Horizontal and vertical segments are filled as 1-pixel rectangles, both
+    // ends included: a connector across a wide graph costs its length in
+    // pixels set, not Qt's per-pixel stepping of a cosmetic line.
+    void Lines(const std::vector<QPoint> &points, QColor colour) override;
 
     QImage Bitmap;
-
-private:
-    struct PixelStore;
-    std::shared_ptr<PixelStore> m_store;
 };
 
 } // namespace lumora

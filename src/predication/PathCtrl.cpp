@@ -213,13 +213,14 @@ void TPathTreeCtrl::ShowNode(TPathNode *node)
     if (!node)
         node = m_data.Tree.FirstRoot();
     m_shownNode = node;
-    if (!node) {
-        ImgView321->SetImage(QImage());
+    if (node)
+        m_render->RenderGraph(node);
+    else
+        m_render->Clear();
+    // The view draws the part of the picture under its viewport.
+    ImgView321->SetPicture(&m_render->Picture());
+    if (!node)
         return;
-    }
-    m_render->SetCanvas(nullptr);
-    m_render->RenderGraph(node);
-    ImgView321->SetImage(m_render->Bitmap());
 
     const TNodeData *own = m_render->NodeLocations.OfNode(node);
     if (!own)
@@ -533,9 +534,7 @@ bool TPathTreeCtrl::CopyFullName()
 
 void TPathTreeCtrl::CopyPicture()
 {
-    if (m_render->Bitmap().isNull())
-        return;
-    QApplication::clipboard()->setImage(m_render->ContentBitmap());
+    QApplication::clipboard()->setImage(GraphBitmap(*m_render, QStringLiteral("Copy")));
 }
 
 // --- Export ------------------------------------------------------------------------

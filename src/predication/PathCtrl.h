@@ -83,6 +83,8 @@ public:
     bool CopyBiography();
     bool CopyFullName();
     // The background menu's copy: the picture cut to its content height.
+    // Throws, copying nothing, when there is no graph or it is too large for
+    // one bitmap.
     void CopyPicture();
     // Writes the graph by the file's extension (png, emf, bmp, txt, svg; any
     // case); returns false when the extension is none of these.

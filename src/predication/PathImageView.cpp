@@ -1,5 +1,7 @@
 #include "predication/PathImageView.h"
 
+#include "predication/GraphPicture.h"
+
 #include <QPainter>
 #include <QScrollBar>
 #include <QWheelEvent>
@@ -15,11 +17,17 @@ TPathImageView::TPathImageView(QWidget *parent) : QAbstractScrollArea(parent)
     viewport()->setMouseTracking(true);
 }
 
-void TPathImageView::SetImage(const QImage &image)
+void TPathImageView::SetPicture(const TGraphPicture *picture)
 {
-    m_image = image;
+    m_picture = picture;
+    m_shownArea = QRect();
     updateRanges();
     viewport()->update();
+}
+
+QSize TPathImageView::PictureSize() const
+{
+    return m_picture ? m_picture->Size() : QSize();
 }
 
 QPoint TPathImageView::ScrollPosition() const
@@ -41,16 +49,40 @@ void TPathImageView::ScrollBy(int dx, int dy)
 void TPathImageView::updateRanges()
 {
     const QSize area = viewport()->size();
-    horizontalScrollBar()->setRange(0, qMax(0, m_image.width() - area.width()));
+    const QSize picture = PictureSize();
+    horizontalScrollBar()->setRange(0, qMax(0, picture.width() - area.width()));
     horizontalScrollBar()->setPageStep(area.width());
-    verticalScrollBar()->setRange(0, qMax(0, m_image.height() - area.height()));
+    verticalScrollBar()->setRange(0, qMax(0, picture.height() - area.height()));
     verticalScrollBar()->setPageStep(area.height());
+}
+
+void TPathImageView::drawVisibleArea()
+{
+    const QRect visible = m_picture ? QRect(ScrollPosition(), viewport()->size()).intersected(m_picture->Rect()) : QRect();
+    if (visible.isEmpty()) {
+        m_shownArea = QRect();
+        return;
+    }
+    if (visible == m_shownArea && m_picture->Generation() == m_shownGeneration)
+        return;
+    m_shownArea = QRect();
+    try {
+        m_picture->DrawArea(m_shown, visible);
+    } catch (const std::exception &) {
+        // No memory for the viewport's bitmap: the view stays blank.
+        return;
+    }
+    m_shownArea = visible;
+    m_shownGeneration = m_picture->Generation();
 }
 
 void TPathImageView::paintEvent(QPaintEvent *)
 {
+    drawVisibleArea();
+    if (m_shownArea.isEmpty())
+        return;
     QPainter painter(viewport());
-    painter.drawImage(-ScrollPosition(), m_image);
+    painter.drawImage(m_shownArea.topLeft() - ScrollPosition(), m_shown.Bitmap);
 }
 
 void TPathImageView::resizeEvent(QResizeEvent *event)

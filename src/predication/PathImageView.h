@@ -5,13 +5,22 @@
 // wheel step. Mouse events reach the viewport in its client coordinates; the
 // paths control watches them there.
 //
-// Owned by its parent widget; holds its own copy of the picture. Nothing here
-// throws.
+// The view draws only the part of the picture under its viewport, into a
+// bitmap of the viewport's size, so its memory does not grow with the width
+// of the graph. The picture belongs to the renderer and must outlive the
+// view's use of it; SetPicture tells the view that it changed. Nothing here
+// throws out of a paint event: a picture that cannot be drawn leaves the
+// viewport blank.
+
+#include "predication/PainterCanvas.h"
 
 #include <QAbstractScrollArea>
-#include <QImage>
+
+#include <cstdint>
 
 namespace lumora {
+
+class TGraphPicture;
 
 class TPathImageView : public QAbstractScrollArea {
     Q_OBJECT
@@ -20,8 +29,14 @@ public:
 
     explicit TPathImageView(QWidget *parent = nullptr);
 
-    void SetImage(const QImage &image);
-    const QImage &Image() const { return m_image; }
+    // The picture to show (none: an empty view); call again after it changed.
+    void SetPicture(const TGraphPicture *picture);
+    // The size of the picture shown (empty without one).
+    QSize PictureSize() const;
+    // The bitmap of the part of the picture drawn last, and that part in
+    // picture coordinates.
+    const QImage &Shown() const { return m_shown.Bitmap; }
+    QRect ShownArea() const { return m_shownArea; }
 
     // Current scroll position (picture pixels hidden left and above).
     QPoint ScrollPosition() const;
@@ -38,8 +53,13 @@ protected:
 
 private:
     void updateRanges();
+    // Draws the part of the picture under the viewport unless it is drawn already.
+    void drawVisibleArea();
 
-    QImage m_image;
+    const TGraphPicture *m_picture = nullptr;
+    TBitmapCanvas m_shown;
+    QRect m_shownArea;
+    uint64_t m_shownGeneration = 0;
 };
 
 } // namespace lumora

@@ -4,7 +4,6 @@
 #include "predication/GraphCanvas.h"
 #include "predication/LayoutWord.h"
 #include "predication/NodeText.h"
-#include "predication/PainterCanvas.h"
 #include "predication/PathTree.h"
 
 #include <QFontMetrics>
@@ -43,8 +42,7 @@ QString GraphFontFamily()
 }
 
 TPathsRender::TPathsRender()
-    : LabelFont(GraphFont(11)), CountFont(GraphFont(9)), m_bitmap(std::make_unique<TBitmapCanvas>()),
-      m_canvas(m_bitmap.get())
+    : LabelFont(GraphFont(11)), CountFont(GraphFont(9))
 {
 }
 
@@ -52,18 +50,30 @@ TPathsRender::~TPathsRender() = default;
 
 void TPathsRender::SetCanvas(TGraphCanvas *canvas)
 {
-    m_canvas = canvas ? canvas : m_bitmap.get();
+    m_canvas = canvas;
 }
 
-const QImage &TPathsRender::Bitmap() const
+void TPathsRender::Clear()
 {
-    return m_bitmap->Bitmap;
+    m_picture.Clear();
+    NodeLocations.Clear();
+    CountLabels.clear();
+    OutputWidth = 0;
+    OutputHeight = 0;
+    LastNode = nullptr;
+    LastRect = QRect();
 }
 
-QImage TPathsRender::ContentBitmap() const
+void TPathsRender::DrawArea(TGraphCanvas &canvas, const QRect &area) const
 {
-    const QImage &bitmap = m_bitmap->Bitmap;
-    return bitmap.copy(0, 0, bitmap.width(), std::min(ContentHeight(), bitmap.height()));
+    m_picture.DrawArea(canvas, area);
+}
+
+QRect TPathsRender::ContentRect() const
+{
+    if (m_picture.IsEmpty())
+        return QRect();
+    return QRect(0, 0, m_picture.Size().width(), std::min(ContentHeight(), m_picture.Size().height()));
 }
 
 QColor TPathsRender::PaletteColor(int index) const
@@ -209,15 +219,16 @@ QRect TPathsRender::RenderGraph(TPathNode *node)
     OutputWidth = FitWidth;
     OutputHeight = halfHeight * 3 * MaxStack + ConnectorDrop + RowStep * MaxLevel + TopMargin + m_textHeight;
 
-    m_canvas->Begin(QSize(OutputWidth, OutputHeight), Colours.Window);
+    m_picture.Begin(QSize(OutputWidth, OutputHeight), Colours.Window);
     LastRect = QRect(0, 0, OutputWidth, OutputHeight);
     CenterX = OutputWidth / 2;
     DrawNode(node, QRect(QPoint(0, TopMargin), QPoint(OutputWidth, OutputHeight + TopMargin)));
     if (node->Count() > 1)
         DrawCountLabel(node->Count(), lw::Paths(node->Data), CenterX, TopMargin + 2 * m_textHeight + 3);
-    m_canvas->End();
-
+    m_picture.End();
     LastNode = node;
+    if (m_canvas)
+        m_picture.DrawArea(*m_canvas, m_picture.Rect());
     return LastRect;
 }
 
@@ -237,7 +248,7 @@ void TPathsRender::DrawNode(TPathNode *node, const QRect &slotRect)
             const int childX = slotX + childWidth / 2;
             const int childTop = slot.Top + RowStep - box.hh;
             const int drop = box.cy + box.hh + ConnectorDrop;
-            m_canvas->Lines({{box.cx, box.cy + box.hh}, {box.cx, drop}, {childX, drop}, {childX, childTop}},
+            m_picture.Lines({{box.cx, box.cy + box.hh}, {box.cx, drop}, {childX, drop}, {childX, childTop}},
                             Colours.WindowText);
             DrawNode(child, QRect(QPoint(slotX, slot.Top + RowStep), QPoint(slotX + childWidth, slot.Top + RowStep)));
             slotX += childWidth;
@@ -249,7 +260,7 @@ void TPathsRender::DrawNode(TPathNode *node, const QRect &slotRect)
     const int count = node->Count();
     const int listX = slot.Left + (slot.Right - slot.Left) / 2;
     const int firstY = slot.Top + box.th + ConnectorDrop;
-    m_canvas->Lines({{box.cx, box.cy + box.hh}, {listX, firstY - box.hh}}, Colours.WindowText);
+    m_picture.Lines({{box.cx, box.cy + box.hh}, {listX, firstY - box.hh}}, Colours.WindowText);
     int widest = 0;
     for (int i = 0; i < count; ++i)
         widest = std::max(widest, lw::Width(node->Child(i)->Data));
@@ -257,7 +268,7 @@ void TPathsRender::DrawNode(TPathNode *node, const QRect &slotRect)
         const int left = slot.Left + ((slot.Right - slot.Left) - widest) / 2;
         const int top = firstY - box.hh - 4;
         const int bottom = top + 3 * box.hh * count;
-        m_canvas->DottedBox(QRect(QPoint(left + 1, top), QPoint(left + widest - 1 - 1, bottom - 1)), Colours.Window,
+        m_picture.DottedBox(QRect(QPoint(left + 1, top), QPoint(left + widest - 1 - 1, bottom - 1)), Colours.Window,
                             Colours.ButtonShadow);
     }
     for (int i = 0; i < count; ++i)
@@ -279,9 +290,10 @@ TPathsRender::Box TPathsRender::DrawBox(TPathNode *node, int x, int y, int halfW
     record.Bottom = y + halfHeight;
     record.Node = node;
     record.Identifier = text.Identifier;
-    m_canvas->Box(QRect(QPoint(record.Left, record.Top), QPoint(record.Right - 1, record.Bottom - 1)), NodeColor(node),
+    m_picture.Box(QRect(QPoint(record.Left, record.Top), QPoint(record.Right - 1, record.Bottom - 1)), NodeColor(node),
                   Colours.WindowText);
-    m_canvas->Text(QPoint(x - tw / 2, y - halfHeight + (2 * halfHeight - th) / 2), name, LabelFont, Colours.WindowText);
+    m_picture.MeasuredText(QPoint(x - tw / 2, y - halfHeight + (2 * halfHeight - th) / 2), name, LabelFont, tw,
+                           Colours.WindowText);
     NodeLocations.Append(std::move(record));
     return Box{x, y, halfHeight, th};
 }
@@ -308,8 +320,9 @@ void TPathsRender::DrawCountLabel(int first, int second, int x, int y)
 {
     const QString text = QStringLiteral("%1 (%2)").arg(first).arg(second);
     const QFontMetrics metrics(CountFont);
-    TCountLabel label{text, x - metrics.horizontalAdvance(text) / 2, y - metrics.height() - 4};
-    m_canvas->Text(QPoint(label.X, label.Y), text, CountFont, Colours.WindowText, Colours.Window);
+    const int width = metrics.horizontalAdvance(text);
+    TCountLabel label{text, x - width / 2, y - metrics.height() - 4};
+    m_picture.MeasuredText(QPoint(label.X, label.Y), text, CountFont, width, Colours.WindowText, Colours.Window);
     CountLabels.push_back(std::move(label));
 }
 

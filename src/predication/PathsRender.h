@@ -9,33 +9,34 @@
 // number of paths through it.
 //
 // RenderGraph measures the subtree into the nodes' layout words
-// (LayoutWord.h), sizes the picture, draws it on the current canvas and
-// appends a record per box to NodeLocations, in drawing order. The caller
-// clears NodeLocations and chooses the canvas before each call (SetCanvas;
-// by default the renderer's own bitmap). The renderer does not own the tree;
-// the nodes in NodeLocations and LastNode belong to it.
+// (LayoutWord.h), sizes the picture, lays it out into Picture() and appends a
+// record per box to NodeLocations, in drawing order. No bitmap of the whole
+// graph is ever made: the screen draws the part under its viewport
+// (DrawArea), the exports the whole picture or strips of it. When a canvas is
+// set (SetCanvas: a file, or a test's recording canvas) RenderGraph also
+// draws the whole picture on it. The caller clears NodeLocations and chooses
+// the canvas before each call. The renderer does not own the tree; the nodes
+// in NodeLocations and LastNode belong to it.
 //
 // Measuring and drawing use Qt's metrics of LabelFont and CountFont, so every
 // canvas gets the same geometry. A canvas may throw (file canvases); the
-// error propagates and the picture is then incomplete.
+// error propagates, the picture and the boxes of the rendering stay whole.
 
+#include "predication/GraphPicture.h"
 #include "predication/NodeLocations.h"
 
 #include <QColor>
 #include <QHash>
 #include <QFont>
-#include <QImage>
 #include <QRect>
 #include <QString>
 
 #include <array>
-#include <memory>
 #include <vector>
 
 namespace lumora {
 
 class TGraphCanvas;
-class TBitmapCanvas;
 class TPathNode;
 
 // The system colours the graph uses (defaults: a light desktop).
@@ -91,16 +92,24 @@ public:
     TPathNode *LastNode = nullptr;
     QRect LastRect;
 
-    // Lays out and draws the node's subtree; returns the output rectangle
-    // (0, 0, width, height). With no node, does nothing and returns an empty rectangle.
+    // Lays out the node's subtree into the picture (and draws it on the canvas
+    // set); returns the output rectangle (0, 0, width, height). With no node,
+    // does nothing and returns an empty rectangle.
     QRect RenderGraph(TPathNode *node);
+    // Forgets the last rendering: no picture, no boxes, no last node.
+    void Clear();
 
-    // The canvas of the next renderings; none: the renderer's own bitmap.
+    // The canvas that also receives the next renderings whole; none: the
+    // renderings are only laid out into the picture.
     void SetCanvas(TGraphCanvas *canvas);
-    // The picture of the last rendering on the bitmap (null before the first).
-    const QImage &Bitmap() const;
-    // The bitmap cut to ContentHeight() (never taller than the bitmap).
-    QImage ContentBitmap() const;
+    // The picture of the last rendering (empty before the first and after Clear).
+    const TGraphPicture &Picture() const { return m_picture; }
+    // Draws the part `area` of the picture on the canvas, with the area's
+    // top-left corner at the canvas's origin.
+    void DrawArea(TGraphCanvas &canvas, const QRect &area) const;
+    // The part of the picture above the content height: what copies and
+    // bitmap files hold (empty without a picture).
+    QRect ContentRect() const;
 
     // Palette entry 0..14 (index out of range: entry 0).
     QColor PaletteColor(int index) const;
@@ -126,8 +135,8 @@ private:
     Box DrawBox(TPathNode *node, int x, int y, int halfWidthOverride);
     void DrawCountLabel(int first, int second, int x, int y);
 
-    std::unique_ptr<TBitmapCanvas> m_bitmap;
-    TGraphCanvas *m_canvas;
+    TGraphPicture m_picture;
+    TGraphCanvas *m_canvas = nullptr;
     int m_textHeight = 0;
     // Advances of the names in LabelFont, by name: a navigation measures the
     // same names again. Emptied when LabelFont changes.

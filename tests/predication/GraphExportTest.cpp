@@ -207,7 +207,7 @@ TEST(GraphExport, MetafileIsAnEmfOfTheWholeFirstTree)
     const TNodeData *hit = e.render.NodeLocations.AtPoint(shownBox.center());
     ASSERT_NE(hit, nullptr);
     EXPECT_EQ(hit->Node, shown);
-    EXPECT_EQ(e.render.Bitmap().width(), e.render.OutputWidth);
+    EXPECT_EQ(e.render.Picture().Size().width(), e.render.OutputWidth);
 }
 
 TEST(GraphExport, SvgHoldsTheNamesOfTheWholeFirstTree)
@@ -257,6 +257,57 @@ TEST(GraphExport, AnUnwritableFileIsNamedInTheError)
         // The screen's picture is intact.
         EXPECT_EQ(e.render.LastNode, e.tree.FirstRoot()) << name;
     }
+}
+
+TEST(GraphExport, PngDrawnInStripsEqualsThePictureDrawnWhole)
+{
+    Exported e;
+    ASSERT_TRUE(ExportGraph(e.render, e.tree, e.tree.FirstRoot(), e.Path("whole.png")));
+    // Strips of a few rows, the last one shorter.
+    WriteGraphPng(e.render, e.Path("strips.png"), qint64(e.render.OutputWidth) * 4 * 7);
+    const QImage whole(e.Path("whole.png"));
+    const QImage strips(e.Path("strips.png"));
+    ASSERT_FALSE(whole.isNull());
+    ASSERT_NE(e.render.ContentHeight() % 7, 0);
+    EXPECT_EQ(strips, whole);
+    EXPECT_TRUE(ReadPngFacts(e.Path("strips.png")).hasTrns);
+}
+
+// A graph whose root has 1,500 children side by side, each with a leaf.
+QByteArray WideGraph()
+{
+    QByteArray lines = "1. the reading: ق-1\r\n";
+    for (int i = 1; i <= 1500; ++i)
+        lines += "\t" + QByteArray::number(i) + ". a fairly long name of child " + QByteArray::number(i) +
+                 "\r\n\t\t1. leaf " + QByteArray::number(i) + "\r\n";
+    return Cp1256(lines);
+}
+
+TEST(GraphExport, AGraphTooWideForOneBitmapGoesToPngAndIsRefusedAsBitmap)
+{
+    QTemporaryDir folder;
+    TPathTree tree;
+    ReadGraphFile(WideGraph(), QStringLiteral("g.qpd"), tree);
+    TPathsRender render;
+    render.RenderGraph(tree.FirstRoot());
+    const QRect content = render.ContentRect();
+    ASSERT_GT(qint64(content.width()) * content.height(), MaxBitmapPixels);
+
+    const QString png = folder.filePath(QStringLiteral("wide.png"));
+    ASSERT_TRUE(ExportGraph(render, tree, tree.FirstRoot(), png));
+    const PngFacts facts = ReadPngFacts(png);
+    EXPECT_EQ(facts.width, content.width());
+    EXPECT_EQ(facts.height, content.height());
+
+    const QString bmp = folder.filePath(QStringLiteral("wide.bmp"));
+    try {
+        ExportGraph(render, tree, tree.FirstRoot(), bmp);
+        ADD_FAILURE() << "the bitmap was written";
+    } catch (const Error &error) {
+        EXPECT_TRUE(error.message().contains(bmp)) << error.message().toStdString();
+        EXPECT_TRUE(error.message().contains(QString::number(content.width()))) << error.message().toStdString();
+    }
+    EXPECT_FALSE(QFile::exists(bmp));
 }
 
 } // namespace

@@ -259,3 +259,57 @@ TEST(PathCtrl, LoadFromTheWayArchiveAndTheSameReadingNotAgain)
     EXPECT_EQ(ctrl.Reading(), 5);
     EXPECT_EQ(ctrl.ShownNode(), ctrl.Data().Tree.FirstRoot());
 }
+
+namespace {
+
+// A reading whose root has 1,500 children side by side (each with a leaf of
+// its own): a graph hundreds of thousands of pixels wide.
+QByteArray WideGraph()
+{
+    QByteArray lines = "1. the reading: ق-1\r\n";
+    for (int i = 1; i <= 1500; ++i)
+        lines += "\t" + QByteArray::number(i) + ". a fairly long name of child " + QByteArray::number(i) +
+                 "\r\n\t\t1. leaf " + QByteArray::number(i) + "\r\n";
+    return Cp1256(lines);
+}
+
+} // namespace
+
+TEST(PathCtrl, AGraphOfAnyWidthIsDrawnOnlyUnderTheViewport)
+{
+    TPathTreeCtrl ctrl;
+    ctrl.resize(900, 500);
+    ctrl.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&ctrl));
+    ReadGraphFile(WideGraph(), QStringLiteral("Reader_Graph_1e.qpd"), ctrl.Data().Tree);
+    TPathNode *root = ctrl.Data().Tree.FirstRoot();
+    ctrl.Root();
+    const QSize picture = ctrl.View()->PictureSize();
+    ASSERT_GT(qint64(picture.width()) * picture.height(), qint64(32) * 1024 * 1024);
+
+    // Scrolled to the last child, the viewport shows its box where the
+    // layout put it, and the view holds no more than the viewport's pixels.
+    TPathNode *last = root->Child(root->Count() - 1);
+    const TNodeData *box = ctrl.Render().NodeLocations.OfNode(last);
+    ASSERT_TRUE(box);
+    ctrl.View()->ScrollTo({box->Left - 100, 0});
+    ctrl.View()->viewport()->repaint();
+    const QImage &shown = ctrl.View()->Shown();
+    const QSize viewport = ctrl.View()->viewport()->size();
+    EXPECT_LE(shown.width(), viewport.width());
+    EXPECT_LE(shown.height(), viewport.height());
+    const QPoint corner = QPoint(box->Left, box->Top) - ctrl.View()->ShownArea().topLeft();
+    EXPECT_EQ(shown.pixelColor(corner), ctrl.Render().Colours.WindowText);
+    // Inside: the colour of a node with children on level 1.
+    EXPECT_EQ(shown.pixelColor(corner + QPoint(1, 1)), QColor(166, 202, 240));
+    EXPECT_EQ(ctrl.NodeAt(ctrl.NodeRectInView(last).center()), last);
+
+    // A step down and back up draws the new viewport again.
+    ctrl.ShowNode(last);
+    ctrl.View()->viewport()->repaint();
+    EXPECT_EQ(ctrl.View()->PictureSize(), ctrl.Render().Picture().Size());
+    EXPECT_LE(ctrl.View()->Shown().width(), viewport.width());
+    ctrl.Root();
+    EXPECT_EQ(ctrl.ShownNode(), root);
+}
+

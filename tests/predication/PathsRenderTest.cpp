@@ -8,6 +8,7 @@
 #include "foundation/Error.h"
 #include "predication/GraphFile.h"
 #include "predication/LayoutWord.h"
+#include "predication/PainterCanvas.h"
 #include "predication/PathTree.h"
 #include "predication/PathsRender.h"
 
@@ -282,46 +283,59 @@ TEST(PathsRender, HitTestingTakesLeftAndTopEdgesButNotRightAndBottom)
     EXPECT_THROW(locations.At(locations.Count()), Error);
 }
 
-TEST(PathsRender, TheBitmapHoldsThePictureAndItsContentCut)
+TEST(PathsRender, ThePictureDrawsWholeAndItsContentCut)
 {
     TPathTree tree;
     ReadGraphFile(Cp1256("A\r\n\tB\r\n\t\tC\r\n\t\t\tD\r\n"), QStringLiteral("t.qpd"), tree);
     TPathsRender render;
     const QRect out = render.RenderGraph(tree.NodeAt({0}));
-    ASSERT_EQ(render.Bitmap().size(), out.size());
-    EXPECT_EQ(render.Bitmap().pixelColor(0, 0), render.Colours.Window);
-    const QImage cut = render.ContentBitmap();
+    ASSERT_EQ(render.Picture().Size(), out.size());
+    TBitmapCanvas whole;
+    render.DrawArea(whole, render.Picture().Rect());
+    ASSERT_EQ(whole.Bitmap.size(), out.size());
+    EXPECT_EQ(whole.Bitmap.pixelColor(0, 0), render.Colours.Window);
+    const QRect cut = render.ContentRect();
     EXPECT_EQ(cut.width(), out.width());
     EXPECT_EQ(cut.height(), render.ContentHeight());
     EXPECT_LT(cut.height(), out.height());
     EXPECT_EQ(render.RenderGraph(nullptr), QRect());
+
+    render.Clear();
+    EXPECT_TRUE(render.Picture().IsEmpty());
+    EXPECT_TRUE(render.ContentRect().isEmpty());
+    EXPECT_EQ(render.NodeLocations.Count(), 0);
+    EXPECT_EQ(render.LastNode, nullptr);
 }
 
-TEST(PathsRender, EachRenderingSizesTheBitmapAndACopyKeepsItsPicture)
+TEST(PathsRender, AnAreaOfThePictureIsDrawnAsThatPartOfTheWhole)
 {
     TPathTree tree;
-    ReadGraphFile(Cp1256("1. a wide root name: ق-1\r\n\t1. left child\r\n\t\t1. x\r\n\t2. right child\r\n"),
+    ReadGraphFile(Cp1256("1. a wide root name: ق-1\r\n\t1. left child\r\n\t\t1. x\r\n\t2. right child\r\n"
+                         "\t\t1. y\r\n\t\t2. z\r\n"),
                   QStringLiteral("t.qpd"), tree);
     TPathsRender render;
     render.RenderGraph(tree.FirstRoot());
-    const QImage wide = render.Bitmap().copy();
-    const QImage shared = render.Bitmap();
-
-    render.NodeLocations.Clear();
-    const QRect small = render.RenderGraph(tree.NodeAt({1}));
-    ASSERT_LT(small.width(), wide.width());
-    EXPECT_EQ(render.Bitmap().size(), small.size());
-    EXPECT_EQ(render.Bitmap().bytesPerLine(), small.width() * 4);
+    TBitmapCanvas whole;
+    render.DrawArea(whole, render.Picture().Rect());
     // The leaf's box outline is drawn where its record says.
-    const TNodeData &leaf = render.NodeLocations.At(0);
-    EXPECT_EQ(render.Bitmap().pixelColor(leaf.Left, leaf.Top), render.Colours.WindowText);
-    EXPECT_EQ(render.Bitmap().pixelColor(leaf.Left + 1, leaf.Top + 1), QColor(255, 238, 221));
+    const TNodeData &leaf = *render.NodeLocations.OfNode(tree.NodeAt({0, 0}));
+    EXPECT_EQ(whole.Bitmap.pixelColor(leaf.Left, leaf.Top), render.Colours.WindowText);
+    EXPECT_EQ(whole.Bitmap.pixelColor(leaf.Left + 1, leaf.Top + 1), QColor(255, 238, 221));
 
-    // The deep copy still holds the first picture, pixel for pixel.
-    render.NodeLocations.Clear();
-    render.RenderGraph(tree.FirstRoot());
-    EXPECT_EQ(render.Bitmap(), wide);
-    EXPECT_EQ(shared.size(), wide.size());
+    // Areas cutting through boxes, texts, connectors and the list frame give
+    // the same pixels as the whole picture there.
+    const QSize size = render.Picture().Size();
+    const QRect areas[] = {
+        QRect(leaf.Left - 3, leaf.Top - 2, 17, 9),
+        QRect(size.width() / 2 - 20, 20, 41, 50),
+        QRect(size.width() - 60, size.height() - 40, 60, 40),
+        QRect(0, 0, size.width(), 7),
+    };
+    TBitmapCanvas part;
+    for (const QRect &area : areas) {
+        render.DrawArea(part, area);
+        EXPECT_EQ(part.Bitmap, whole.Bitmap.copy(area)) << area.x() << "," << area.y();
+    }
 }
 
 } // namespace
