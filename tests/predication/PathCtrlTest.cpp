@@ -313,3 +313,43 @@ TEST(PathCtrl, AGraphOfAnyWidthIsDrawnOnlyUnderTheViewport)
     EXPECT_EQ(ctrl.ShownNode(), root);
 }
 
+
+TEST(PathCtrl, AfterALoadLeavingNoTreeNothingOfTheOldPictureIsSavedOrCopied)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(QDir(folder.path()).mkpath(QStringLiteral("DataLM")));
+    const QString password = QStringLiteral("lmvisual.k5.pack");
+    WriteArchive(folder.filePath(QStringLiteral("DataLM/LumoraL_3.vlm")),
+                 {{QStringLiteral("Readers1.xml"), ReadersXml},
+                  {QStringLiteral("Reader_Graph_1e.qpd"), Graph},
+                  {QStringLiteral("Readers2.xml"), ReadersXml},
+                  {QStringLiteral("Reader_Graph_2e.qpd"), QByteArray()},
+                  {QStringLiteral("QHints.txt"), QByteArray()}},
+                 password);
+    TPathTreeCtrl ctrl;
+    ctrl.resize(600, 400);
+    ctrl.show();
+    ctrl.SetProgramFolder(folder.path() + QLatin1Char('/'));
+    ctrl.SetPassword(password);
+    ctrl.SelectReading(1, 3, true);
+    ASSERT_FALSE(ctrl.Render().Picture().IsEmpty());
+    ctrl.SelectReading(2, 3, false);
+    ASSERT_EQ(ctrl.Data().Tree.FirstRoot(), nullptr);
+    EXPECT_EQ(ctrl.ShownNode(), nullptr);
+    EXPECT_TRUE(ctrl.View()->PictureSize().isEmpty());
+
+    for (const char *name : {"graph.png", "graph.bmp", "graph.emf", "graph.svg"}) {
+        const QString path = folder.filePath(QString::fromLatin1(name));
+        try {
+            ctrl.ExportGraph(path);
+            ADD_FAILURE() << name << " reported success";
+        } catch (const Error &error) {
+            EXPECT_TRUE(error.message().contains(path)) << error.message().toStdString();
+            EXPECT_TRUE(error.message().contains(QStringLiteral("empty"))) << error.message().toStdString();
+        }
+        EXPECT_FALSE(QFile::exists(path)) << name;
+    }
+    QApplication::clipboard()->setText(QStringLiteral("before"));
+    EXPECT_THROW(ctrl.CopyPicture(), Error);
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("before"));
+}
