@@ -348,7 +348,7 @@ void TPathTreeCtrl::nodeClick(TPathNode *node, Qt::KeyboardModifiers modifiers)
     }
 }
 
-bool TPathTreeCtrl::viewMousePress(QMouseEvent *event)
+bool TPathTreeCtrl::viewMousePress(QMouseEvent *event, bool secondOfDouble)
 {
     m_popupNode = nullptr;
     m_dragging = false;
@@ -370,7 +370,11 @@ bool TPathTreeCtrl::viewMousePress(QMouseEvent *event)
         m_dragPoint = point;
         return true;
     }
-    nodeClick(node, event->modifiers());
+    // The second press of a double click counts as a combination of its own,
+    // which does nothing: the first press has acted already, and the graph
+    // under the mouse may be another one by now.
+    if (!secondOfDouble)
+        nodeClick(node, event->modifiers());
     return true;
 }
 
@@ -382,8 +386,9 @@ bool TPathTreeCtrl::eventFilter(QObject *watched, QEvent *event)
     if (watched == ImgView321->viewport()) {
         switch (event->type()) {
         case QEvent::MouseButtonPress:
+            return viewMousePress(static_cast<QMouseEvent *>(event), false);
         case QEvent::MouseButtonDblClick:
-            return viewMousePress(static_cast<QMouseEvent *>(event));
+            return viewMousePress(static_cast<QMouseEvent *>(event), true);
         case QEvent::MouseMove:
             if (m_dragging) {
                 const QPoint point = static_cast<QMouseEvent *>(event)->position().toPoint();

@@ -132,7 +132,8 @@ private:
     void createBar();
     void createMenus();
     void placeBar();
-    bool viewMousePress(QMouseEvent *event);
+    // A press on the view; a double click's second press walks nowhere.
+    bool viewMousePress(QMouseEvent *event, bool secondOfDouble);
     void nodeClick(TPathNode *node, Qt::KeyboardModifiers modifiers);
     void showLegendHint(int index);
     void hideLegendHint();

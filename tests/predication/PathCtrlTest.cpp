@@ -122,6 +122,34 @@ TEST(PathCtrl, ClicksWalkTheTreeByTheirKeys)
     }
 }
 
+TEST(PathCtrl, ADoubleClickActsOnceByItsKeys)
+{
+    // A double click reaches the view as a press, a release, a double-click
+    // press and a release.
+    struct Case {
+        const char *what;
+        TPathNode *PathFixture::*shownBefore;
+        TPathNode *PathFixture::*node;
+        Qt::KeyboardModifiers keys;
+        TPathNode *PathFixture::*shownAfter;
+    };
+    const Case cases[] = {
+        {"Shift on the shown node walks up one level", &PathFixture::way, &PathFixture::way, Qt::ShiftModifier,
+         &PathFixture::qalun},
+        {"Ctrl walks into the node only", &PathFixture::root, &PathFixture::qalun, Qt::ControlModifier,
+         &PathFixture::qalun},
+    };
+    for (const Case &c : cases) {
+        PathFixture f;
+        f.ctrl.ShowNode(f.*c.shownBefore);
+        const QPoint at = f.ctrl.NodeRectInView(f.*c.node).center();
+        QTest::mouseClick(f.viewport(), Qt::LeftButton, c.keys, at);
+        QTest::mouseDClick(f.viewport(), Qt::LeftButton, c.keys, at);
+        QTest::mouseRelease(f.viewport(), Qt::LeftButton, c.keys, at);
+        EXPECT_EQ(f.ctrl.ShownNode(), f.*c.shownAfter) << c.what;
+    }
+}
+
 TEST(PathCtrl, PlainClickOpensTheCardBesideTheBox)
 {
     PathFixture f;
