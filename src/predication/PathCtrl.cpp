@@ -199,7 +199,7 @@ void TPathTreeCtrl::LoadReading(const QString &archivePath)
     if (m_card)
         m_card->hide();
     try {
-        lumora::LoadReading(m_archive, archivePath, m_reading, m_password, m_data);
+        lumora::LoadReading(archivePath, m_reading, m_password, m_data);
     } catch (...) {
         ShowNode(nullptr);
         throw;

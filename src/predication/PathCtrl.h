@@ -7,7 +7,7 @@
 // texts about a node and export the graph. A legend bar above the view names
 // the colours of the kinds of boxes.
 //
-// Ownership: the control owns its reading data, its renderer, its archive, the
+// Ownership: the control owns its reading data, its renderer, the
 // legend hint window and the biography card (created on first use). Loading
 // throws lumora::Error naming the archive and the entry (SelectReading,
 // LoadReading); the menu commands catch what they meet and show it in an
@@ -15,8 +15,6 @@
 // then shows the root of whatever tree is held.
 
 #include "predication/ReadingData.h"
-
-#include "document/Archive.h"
 
 #include <QByteArray>
 #include <QImage>
@@ -154,7 +152,6 @@ private:
     bool m_centreOnScreen = false;
     int m_languageOffset = 0;
     TReadingData m_data;
-    TArchive m_archive;
     std::unique_ptr<TPathsRender> m_render;
     TPathNode *m_popupNode = nullptr;
     TPathNode *m_shownNode = nullptr;

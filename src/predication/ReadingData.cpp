@@ -38,8 +38,10 @@ int ReadingOfWay(int way)
     return recitation == 0 ? 0 : (recitation + 1) / 2;
 }
 
-void LoadReading(TArchive &archive, const QString &archivePath, int reading, const QString &password, TReadingData &data)
+void LoadReading(const QString &archivePath, int reading, const QString &password, TReadingData &data)
 {
+    // Closed when the entries are read or a step fails.
+    TArchive archive;
     archive.setPassword(password);
     archive.setFileName(archivePath);
 

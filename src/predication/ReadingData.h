@@ -7,7 +7,8 @@
 // LoadReading replaces the three parts one after the other; when a step
 // fails, its error (lumora::Error naming the archive and the entry, and the
 // line for a graph file) propagates, the remaining steps are skipped and what
-// the earlier steps replaced stays replaced.
+// the earlier steps replaced stays replaced. The archive is open only while
+// the entries are read.
 
 #include "predication/HintList.h"
 #include "predication/PathTree.h"
@@ -16,8 +17,6 @@
 #include <QString>
 
 namespace lumora {
-
-class TArchive;
 
 // Entry names of a reading's files (reading 1..10).
 QString ReadersEntryName(int reading);    // "Readers<reading>.xml"
@@ -39,9 +38,9 @@ struct TReadingData {
     THintCycle Hints;
 };
 
-// Opens the archive file with the password and replaces data.Readers,
-// data.Tree and data.Hints.Hints (the hint index is left alone) from the
-// reading's entries, in that order. The archive is left open.
-void LoadReading(TArchive &archive, const QString &archivePath, int reading, const QString &password, TReadingData &data);
+// Opens the archive file with the password, replaces data.Readers, data.Tree
+// and data.Hints.Hints (the hint index is left alone) from the reading's
+// entries, in that order, and closes the archive, also after an error.
+void LoadReading(const QString &archivePath, int reading, const QString &password, TReadingData &data);
 
 } // namespace lumora

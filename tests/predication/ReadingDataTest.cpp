@@ -6,6 +6,8 @@
 #include "foundation/Error.h"
 #include "predication/ReadingData.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -30,11 +32,20 @@ struct ArchiveFixture {
     }
 };
 
+// How many of the process's file descriptors are open on the file.
+int OpenDescriptorsOf(const QString &path)
+{
+    const QString target = QFileInfo(path).canonicalFilePath();
+    int count = 0;
+    for (const QFileInfo &descriptor : QDir(QStringLiteral("/proc/self/fd")).entryInfoList(QDir::System | QDir::Files))
+        count += descriptor.symLinkTarget() == target ? 1 : 0;
+    return count;
+}
+
 QString LoadError(const QString &path, TReadingData &data, const QString &password = Password)
 {
-    TArchive archive;
     try {
-        LoadReading(archive, path, 5, password, data);
+        LoadReading(path, 5, password, data);
     } catch (const Error &error) {
         return error.message();
     }
@@ -49,14 +60,13 @@ TEST(ReadingData, LoadsTheThreeEntriesOfTheReading)
                                         {QStringLiteral("QHints.txt"), Hints},
                                         {QStringLiteral("Readers1.xml"), "not this one"}});
     TReadingData data;
-    TArchive archive;
-    LoadReading(archive, path, 5, Password, data);
+    LoadReading(path, 5, Password, data);
     ASSERT_TRUE(data.Readers);
     EXPECT_EQ(data.Readers->FindReader(QStringLiteral("1/3131"))->Name(), QStringLiteral("عاصم"));
     EXPECT_EQ(data.Tree.NodeCount(), 3);
     EXPECT_EQ(data.Tree.FirstRoot()->Count(), 2);
     EXPECT_EQ(data.Hints.Hints.size(), 2);
-    EXPECT_TRUE(archive.isOpen());
+    EXPECT_EQ(OpenDescriptorsOf(path), 0) << "the archive stays open";
 }
 
 TEST(ReadingData, FailuresNameTheirEntryAndKeepWhatWasReplaced)
@@ -98,6 +108,7 @@ TEST(ReadingData, FailuresNameTheirEntryAndKeepWhatWasReplaced)
         EXPECT_EQ(data.Readers->FindReader(QStringLiteral("old")).has_value(), !c.readersReplaced) << c.name;
         EXPECT_EQ(data.Tree.FirstRoot() && data.Tree.FirstRoot()->Text == "old", !c.treeReplaced) << c.name;
         EXPECT_EQ(data.Hints.Hints, QByteArrayList{"old hint"}) << c.name;
+        EXPECT_EQ(OpenDescriptorsOf(path), 0) << c.name << ": the archive stays open";
     }
 }
 

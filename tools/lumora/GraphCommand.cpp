@@ -8,7 +8,6 @@
 #include "CommandLine.h"
 
 #include "app/Settings.h"
-#include "document/Archive.h"
 #include "document/DataFolder.h"
 #include "foundation/CodePage.h"
 #include "foundation/Error.h"
@@ -28,7 +27,6 @@ namespace lumora::cli {
 namespace {
 
 struct GraphSession {
-    TArchive archive;
     TReadingData data;
     TPathsRender render;
     TPathNode *node = nullptr;
@@ -98,7 +96,7 @@ void OpenGraph(const QCommandLineParser &parser, GraphSession &session)
     const QString password =
         parser.isSet(QStringLiteral("password")) ? parser.value(QStringLiteral("password")) : ArchivePassword();
     const int reading = ReadingOfWay(way);
-    LoadReading(session.archive, WayArchiveName(way, folder), reading, password, session.data);
+    LoadReading(WayArchiveName(way, folder), reading, password, session.data);
     session.node = NodeAtPath(session.data.Tree, path, parser.value(QStringLiteral("node")), GraphEntryName(reading));
     session.render.NodeLocations.Clear();
     session.render.RenderGraph(session.node);
