@@ -551,18 +551,38 @@ bool TPathTreeCtrl::ExportGraph(const QString &fileName)
     return lumora::ExportGraph(*m_render, m_data.Tree, m_shownNode, fileName);
 }
 
+namespace {
+
+// The file types of the save dialog and the extension each gives a name typed without one.
+struct TExportType {
+    const char *Filter;
+    const char *Suffix;
+};
+constexpr TExportType ExportTypes[] = {
+    {"Portable Network Format (*.png)", "png"}, {"Windows MetaFile (*.emf)", "emf"},
+    {"Windows Bitmap (*.bmp)", "bmp"},          {"ANSI Text File (*.txt)", "txt"},
+    {"Scalable Vector Graphics (*.svg)", "svg"},
+};
+
+} // namespace
+
 void TPathTreeCtrl::Export()
 {
-    const QStringList filters = {
-        QStringLiteral("Portable Network Format (*.png)"), QStringLiteral("Windows MetaFile (*.emf)"),
-        QStringLiteral("Windows Bitmap (*.bmp)"), QStringLiteral("ANSI Text File (*.txt)"),
-        QStringLiteral("Scalable Vector Graphics (*.svg)"),
-    };
+    QStringList filters;
+    for (const TExportType &type : ExportTypes)
+        filters << QLatin1String(type.Filter);
     QFileDialog dialog(window(), Export1->text().remove(QLatin1Char('.')));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setNameFilters(filters);
-    dialog.setDefaultSuffix(QStringLiteral("png"));
+    dialog.setDefaultSuffix(QLatin1String(ExportTypes[0].Suffix));
+    // The type chosen gives its extension to a name typed without one.
+    connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString &filter) {
+        for (const TExportType &type : ExportTypes) {
+            if (filter == QLatin1String(type.Filter))
+                dialog.setDefaultSuffix(QLatin1String(type.Suffix));
+        }
+    });
     dialog.setOption(QFileDialog::DontUseNativeDialog, false);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;

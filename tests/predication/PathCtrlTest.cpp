@@ -14,10 +14,14 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QMenu>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -380,4 +384,34 @@ TEST(PathCtrl, AfterALoadLeavingNoTreeNothingOfTheOldPictureIsSavedOrCopied)
     QApplication::clipboard()->setText(QStringLiteral("before"));
     EXPECT_THROW(ctrl.CopyPicture(), Error);
     EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("before"));
+}
+
+TEST(PathCtrl, SaveAsGivesANameWithoutExtensionTheExtensionOfTheChosenType)
+{
+    const struct {
+        int typesDown; // presses of the Down key on the type list, from PNG
+        const char *written;
+    } cases[] = {{0, "graph.png"}, {1, "graph.emf"}, {2, "graph.bmp"}, {3, "graph.txt"}, {4, "graph.svg"}};
+    for (const auto &c : cases) {
+        PathFixture f;
+        QTemporaryDir folder;
+        bool answered = false;
+        QTimer::singleShot(0, [&] {
+            auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+            ASSERT_TRUE(dialog);
+            dialog->setDirectory(folder.path());
+            auto *types = dialog->findChild<QComboBox *>(QStringLiteral("fileTypeCombo"));
+            auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+            ASSERT_TRUE(types && name);
+            for (int i = 0; i < c.typesDown; ++i)
+                QTest::keyClick(types, Qt::Key_Down);
+            name->setText(QStringLiteral("graph"));
+            answered = true;
+            QTest::keyClick(name, Qt::Key_Return);
+        });
+        f.ctrl.Export();
+        ASSERT_TRUE(answered) << c.written;
+        const QStringList written = QDir(folder.path()).entryList(QDir::Files);
+        EXPECT_EQ(written, QStringList{QString::fromLatin1(c.written)});
+    }
 }
