@@ -263,11 +263,8 @@ void TViewer::openAt(int sura, const TRecitInfo &chosen, int pageIndex)
     emit StopPlaybackRequested();
     openAtPage(sura, chosen, m_restorePageIndex, [&] {
         addRecentPosition(s0, p0);
-        const bool readingChanged = chosen.reading != m_selection.reading
-                                    || chosen.recitation != m_selection.recitation || chosen.way != m_selection.way;
         m_selection = chosen;
-        if (readingChanged)
-            emit ReadingChanged(m_selection);
+        emit ReadingOpened(m_selection);
     });
     drawShownPage();
 }
@@ -295,10 +292,8 @@ void TViewer::ReopenRecent(int index)
             m_recent.RemoveAt(index);
             emit RecentChanged();
         }
-        if (way != m_selection.way) {
-            m_selection = chosen;
-            emit ReadingChanged(m_selection);
-        }
+        m_selection = chosen;
+        emit ReadingOpened(m_selection);
     });
     // A page beyond the sura's end shows the first page rather than none.
     const int page = TRecentList::PageOfTag(tag);

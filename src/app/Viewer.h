@@ -198,7 +198,10 @@ signals:
     void PageCommandsChanged(bool enabled);
     void RecentChanged();
     void SuraOpened(int sura);
-    void ReadingChanged(const lumora::TRecitInfo &selection);
+    // A sura was opened in this reading: after every open, whether the
+    // reading changed or not, so that a window whose load of the reading
+    // failed before can load it now.
+    void ReadingOpened(const lumora::TRecitInfo &selection);
     void WordClicked(const lumora::THit &hit, Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers);
     void CommentRequested(const lumora::THit &hit);
     void LanguageChanged(int language);

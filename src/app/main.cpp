@@ -70,7 +70,7 @@ int main(int argc, char **argv)
                      &TReadersTreeFrm::ShowModal);
     QObject::connect(&mainWindow.Viewer(), &TViewer::LanguageChanged, &readersTreeFrm,
                      &TReadersTreeFrm::SetLanguage);
-    QObject::connect(&mainWindow.Viewer(), &TViewer::ReadingChanged, &readersTreeFrm,
+    QObject::connect(&mainWindow.Viewer(), &TViewer::ReadingOpened, &readersTreeFrm,
                      [&readersTreeFrm](const TRecitInfo &selection) {
                          readersTreeFrm.SelectReading(selection.reading, selection.way);
                      });

@@ -182,7 +182,8 @@ void TPathTreeCtrl::runCommand(const QString &what, const std::function<void()> 
 
 void TPathTreeCtrl::SelectReading(int reading, int way, bool force)
 {
-    if (!force && reading == m_reading)
+    // A reading whose load failed is not held: the next request loads it.
+    if (!force && reading == m_loadedReading)
         return;
     m_reading = reading;
     LoadReading(DataFolderOf(m_programFolder) + QStringLiteral("LumoraL_%1.vlm").arg(way));
@@ -196,6 +197,7 @@ void TPathTreeCtrl::LoadReading(const QString &archivePath)
     m_render->NodeLocations.Clear();
     m_popupNode = nullptr;
     m_shownNode = nullptr;
+    m_loadedReading = 0;
     if (m_card)
         m_card->hide();
     try {
@@ -204,6 +206,7 @@ void TPathTreeCtrl::LoadReading(const QString &archivePath)
         ShowNode(nullptr);
         throw;
     }
+    m_loadedReading = m_reading;
     ShowNode(nullptr);
 }
 

@@ -56,11 +56,14 @@ public:
     void SetCentreOnScreen(bool centre) { m_centreOnScreen = centre; }
 
     // Loads the reading from the archive of the way unless it is the reading
-    // loaded and `force` is false. Throws what the load meets.
+    // held (loaded whole) and `force` is false. Throws what the load meets.
     void SelectReading(int reading, int way, bool force);
     // Loads the reading's files from an archive and shows the tree's root.
     void LoadReading(const QString &archivePath);
+    // The reading last asked for, and the one whose files are held (0 when
+    // none: no load yet, or the last one failed).
     int Reading() const { return m_reading; }
+    int LoadedReading() const { return m_loadedReading; }
 
     // Draws the node's subtree (the first root's when none) and scrolls so
     // that the node stands at the top, horizontally centred.
@@ -147,6 +150,7 @@ private:
     QString m_programFolder;
     std::array<QByteArray, LegendCount + 1> m_legendHints;
     int m_reading = 5;
+    int m_loadedReading = 0;
     bool m_dragging = false;
     QPoint m_dragPoint;
     bool m_centreOnScreen = false;

@@ -42,7 +42,8 @@ public:
 
     // The language of the window's texts (0 English, 1 French, 2 Arabic).
     void SetLanguage(int language);
-    // Loads the reading of a newly opened sura unless it is the one loaded.
+    // Loads the reading of a sura just opened unless it is the one held;
+    // told at every Open, so that a reading whose load failed is tried again.
     void SelectReading(int reading, int way);
     // Shows the window maximised and waits until it closes.
     int ShowModal();

@@ -139,7 +139,7 @@ TEST(ViewerOpen, OpenShowsTheSuraAndSignalsIt)
     TViewer viewer(folder.SetUp());
     QSignalSpy shown(&viewer, &TViewer::PageShown);
     QSignalSpy opened(&viewer, &TViewer::SuraOpened);
-    QSignalSpy reading(&viewer, &TViewer::ReadingChanged);
+    QSignalSpy reading(&viewer, &TViewer::ReadingOpened);
     viewer.Open(2, hafs());
     EXPECT_TRUE(viewer.PageView());
     EXPECT_TRUE(viewer.PageCommandsEnabled());
@@ -148,12 +148,14 @@ TEST(ViewerOpen, OpenShowsTheSuraAndSignalsIt)
     EXPECT_GT(viewer.PageCount(), 40);
     EXPECT_EQ(shown.size(), 1);
     EXPECT_EQ(opened.size(), 1);
-    EXPECT_TRUE(reading.isEmpty());
+    // Every open tells the reading, also the one in force.
+    ASSERT_EQ(reading.size(), 1);
+    EXPECT_EQ(reading.last().at(0).value<TRecitInfo>().way, hafs().way);
     // A first run has no position to leave.
     EXPECT_TRUE(viewer.Recent().Tags().isEmpty());
 
     viewer.Open(2, warsh());
-    EXPECT_EQ(reading.size(), 1);
+    EXPECT_EQ(reading.size(), 2);
     EXPECT_EQ(viewer.Selection().way, 3);
     EXPECT_EQ(viewer.Sura().SuraInfo.Way, 3);
 }
@@ -660,7 +662,7 @@ TEST(ViewerRuns, AnEntryReopensInItsWayOnThePageLeft)
     ASSERT_EQ(viewer.Recent().Tags(), tags({{2, 3, 26}}));
     EXPECT_TRUE(TRecentList::Caption(viewer.Recent().Tags()[0]).contains(AnsiToWide(WayNameOf(26))));
 
-    QSignalSpy reading(&viewer, &TViewer::ReadingChanged);
+    QSignalSpy reading(&viewer, &TViewer::ReadingOpened);
     viewer.ReopenRecent(0);
     EXPECT_EQ(viewer.CurrentSura(), 2);
     EXPECT_EQ(viewer.PageIndex(), 2);

@@ -2,12 +2,14 @@
 // that reports a missing archive in an error box and goes on.
 
 #include "controls/LabelAr.h"
+#include "document/Archive.h"
 #include "foundation/CodePage.h"
 #include "predication/GraphFile.h"
 #include "predication/PathCtrl.h"
 #include "predication/ReadTree.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QLabel>
 #include <QMessageBox>
 #include <QTemporaryDir>
@@ -95,4 +97,30 @@ TEST(ReadTree, StartUpLoadHandsBackAMissingArchiveWithoutAWindowAndGoesOn)
     EXPECT_TRUE(problem.contains(QStringLiteral("LumoraL_3.vlm"))) << problem.toStdString();
     EXPECT_EQ(window.PathTreeCtrl()->Reading(), 1);
     EXPECT_EQ(window.PathTreeCtrl()->ShownNode(), nullptr);
+}
+
+TEST(ReadTree, AReadingWhoseStartUpLoadFailedLoadsWhenASuraIsOpenedInIt)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(QDir(folder.path()).mkpath(QStringLiteral("DataLM")));
+    TReadersTreeFrm window;
+    TPathTreeCtrl *ctrl = window.PathTreeCtrl();
+    ASSERT_FALSE(window.LoadStartReading(5, 26, folder.path() + QLatin1Char('/')).isEmpty());
+    EXPECT_EQ(ctrl->LoadedReading(), 0);
+
+    // The archive is there by the time the user opens a sura in that reading.
+    WriteArchive(folder.filePath(QStringLiteral("DataLM/LumoraL_26.vlm")),
+                 {{QStringLiteral("Readers5.xml"), "<Readers/>"},
+                  {QStringLiteral("Reader_Graph_5e.qpd"), Graph},
+                  {QStringLiteral("QHints.txt"), QByteArray()}},
+                 ctrl->Password());
+    window.SelectReading(5, 26);
+    EXPECT_EQ(ctrl->LoadedReading(), 5);
+    ASSERT_TRUE(ctrl->ShownNode());
+    EXPECT_EQ(ctrl->ShownNode(), ctrl->Data().Tree.FirstRoot());
+
+    // Held now: another open in the reading, even through a way without an
+    // archive, loads nothing.
+    window.SelectReading(5, 27);
+    EXPECT_EQ(ctrl->ShownNode(), ctrl->Data().Tree.FirstRoot());
 }
