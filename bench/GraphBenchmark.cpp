@@ -73,6 +73,7 @@ struct Fixture {
     TPathTree wide;
     TPathsRender render;
     TBitmapCanvas viewport;
+    TBitmapCanvas whole;
     Fixture()
     {
         BuildTree(tree);
@@ -84,7 +85,7 @@ Fixture *fixture = nullptr;
 void RenderWholeTree(benchmark::State &state)
 {
     TPathsRender &render = fixture->render;
-    TBitmapCanvas whole;
+    TBitmapCanvas &whole = fixture->whole;
     for (auto _ : state) {
         render.NodeLocations.Clear();
         render.RenderGraph(fixture->tree.FirstRoot());
