@@ -1,7 +1,8 @@
 #pragma once
 // TGraphCanvas: the drawing surface of the paths graph. The renderer lays the
 // graph out with Qt's font metrics and tells the canvas only what to draw, in
-// output pixels, so one drawing serves the screen bitmap, the SVG file, the
+// output pixels, so one drawing serves the picture the renderer keeps (and,
+// through it, the screen's viewport and the bitmap files), the SVG file, the
 // EMF file and the tests' recording canvas alike.
 //
 // Rectangles follow the platform canvas rule the layout was made for: a box

@@ -27,8 +27,8 @@ Error EmptyGraph(const QString &target)
     return Error(QStringLiteral("%1: the graph is empty, there is no picture to save").arg(target));
 }
 
-// Qt's raster engine draws texts beyond 32767 pixels from the origin as
-// paths, a hundred times slower: a wide area is drawn in tiles narrower than
+// Qt's raster engine draws texts lying beyond 32767 pixels from the origin
+// as paths, many times slower: a wide area is drawn in tiles narrower than
 // that and copied into place.
 constexpr int TileWidth = 8192;
 

@@ -29,16 +29,16 @@ enum class TGraphFormat { None, Png, Bmp, Emf, Svg, Text };
 TGraphFormat GraphFormatOf(const QString &fileName);
 
 // Writes the file in the format of its extension. `shown` is the node whose
-// graph is on the screen: after a metafile or SVG export the renderer draws
-// it again on its bitmap, so that its node locations describe the picture the
-// user sees. Returns false, writing nothing, for an unknown extension.
+// graph is on the screen: after a metafile or SVG export the renderer lays
+// it out again, so that its picture and node locations are the ones the user
+// sees. Returns false, writing nothing, for an unknown extension.
 bool ExportGraph(TPathsRender &render, const TPathTree &tree, TPathNode *shown, const QString &fileName);
 
 // The largest picture drawn whole (BMP file, clipboard): 32 megapixels,
 // 128 MB of RGB pixels.
 constexpr qint64 MaxBitmapPixels = qint64(32) * 1024 * 1024;
 // The bytes of RGB pixels a strip of the PNG export holds at most.
-constexpr qint64 PngStripBytes = qint64(64) * 1024 * 1024;
+constexpr qint64 PngStripBytes = qint64(16) * 1024 * 1024;
 
 // The picture on screen cut to its content height, as one image for a bitmap
 // file or the clipboard (`target` names it in the errors). Throws when there
