@@ -336,6 +336,11 @@ TEST(PathCtrl, AGraphOfAnyWidthIsDrawnOnlyUnderTheViewport)
     EXPECT_EQ(shown.pixelColor(corner + QPoint(1, 1)), QColor(166, 202, 240));
     EXPECT_EQ(ctrl.NodeAt(ctrl.NodeRectInView(last).center()), last);
 
+    // Copying it whole would take more than a bitmap may: refused, nothing copied.
+    QApplication::clipboard()->setText(QStringLiteral("before"));
+    EXPECT_THROW(ctrl.CopyPicture(), Error);
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("before"));
+
     // A step down and back up draws the new viewport again.
     ctrl.ShowNode(last);
     ctrl.View()->viewport()->repaint();
