@@ -2,8 +2,6 @@
 
 #include <QFontMetrics>
 
-#include <algorithm>
-
 namespace lumora {
 
 void TGraphPicture::Begin(QSize size, QColor background)
@@ -16,7 +14,7 @@ void TGraphPicture::Begin(QSize size, QColor background)
 
 void TGraphPicture::Clear()
 {
-    Begin(QSize(), QColor());
+    Begin(QSize(0, 0), QColor());
 }
 
 void TGraphPicture::Box(const QRect &box, QColor fill, QColor outline)
