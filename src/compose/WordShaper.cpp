@@ -38,7 +38,7 @@ constexpr double SeatMarginUnits = 80;
 constexpr double KeptMarkWidthUnits = 230;
 // Least room left between the inks of two signs once their places are
 // rounded to whole layout units, so that they never run into one another.
-constexpr double SignSpacing = 1.0;
+constexpr double SignSpacing = 1.5;
 // Most moves of one sign to clear the signs before it.
 constexpr int MaxSignMoves = 8;
 
