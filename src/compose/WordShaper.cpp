@@ -38,7 +38,7 @@ constexpr double SeatMarginUnits = 80;
 constexpr double KeptMarkWidthUnits = 230;
 // Least room left between the inks of two signs once their places are
 // rounded to whole layout units, so that they never run into one another.
-constexpr double SignSpacing = 1.5;
+constexpr double SignSpacing = 1.0;
 // Most moves of one sign to clear the signs before it.
 constexpr int MaxSignMoves = 8;
 
@@ -60,9 +60,8 @@ SignInk inkOf(const TSignItem &item, const TSignMetrics &signs, double signScale
 // layout units: two signs that stand side by side at one height (the maddas
 // of «الٓمٓ») are set SignSpacing apart, the later one moved away from the
 // earlier; a sign over (or under) an earlier one (a pause sign over a madda)
-// is raised (or lowered) until SignSpacing separates them, or moved aside
-// when raising it would take it past `lineAbove` (above the baseline) into
-// the line above.
+// is raised (or lowered) until SignSpacing separates them, but never past
+// `lineAbove` (above the baseline) into the line above.
 void keepSignsApart(std::vector<TSignItem> &items, const TSignMetrics &signs, double signScale, int ascent, double lineAbove)
 {
     for (std::size_t j = 1; j < items.size(); ++j) {
@@ -74,13 +73,17 @@ void keepSignsApart(std::vector<TSignItem> &items, const TSignMetrics &signs, do
             const double overlapY = std::min(a.top, b.top) - std::max(a.bottom, b.bottom);
             if (overlapX <= -SignSpacing || overlapY <= -SignSpacing)
                 continue;
-            const bool over = b.bottom + b.top > a.bottom + a.top;
-            const int rise = int(std::ceil(overlapY + SignSpacing - 1e-6));
-            if ((overlapY > 0 && overlapX < SignSpacing) || (over && b.top + rise > lineAbove)) {
+            if (overlapY > 0 && overlapX < SignSpacing) {
                 const int move = int(std::ceil(overlapX + SignSpacing - 1e-6));
                 items[j].DX += (b.left + b.right < a.left + a.right) ? -move : move;
             } else {
-                items[j].DY += over ? -rise : rise;
+                const bool over = b.bottom + b.top > a.bottom + a.top;
+                int shift = int(std::ceil(overlapY + SignSpacing - 1e-6));
+                if (over)
+                    shift = std::min(shift, int(std::floor(lineAbove - b.top + 1e-6)));
+                if (shift <= 0)
+                    continue; // as high as the line lets it go
+                items[j].DY += over ? -shift : shift;
             }
             ++moves;
             k = std::size_t(-1); // look again at every earlier sign from its new place

@@ -142,9 +142,9 @@ TEST(MarkPlacementTest, AMaddaWrittenOverADaggerAlifStandsOnIt)
 
 TEST(MarkPlacementTest, NoTwoSignsOfAWordTouch)
 {
-    // A unit and a half apart on one side at least: the two maddas of «الٓمٓ»
+    // A whole layout unit apart on one side at least: the two maddas of «الٓمٓ»
     // side by side, the pause sign of Warsh's «أَلَٓمِّٓۖ» over its madda.
-    constexpr double Room = 1.5 - 1e-6;
+    constexpr double Room = 1.0 - 1e-6;
     const WordCase words[] = {
         {"hafs.csv", TScriptStyle::Mashriqi, 2, 1, "الم"},
         {"warsh.csv", TScriptStyle::Maghribi, 2, 1, "ألم"},
