@@ -15,8 +15,7 @@ constexpr double WaslaGapUnits = 40;
 // Room between a mark and the letter or seat it rests on right under a vowel, in page font units.
 constexpr double RestingGapUnits = 15;
 // A mark raised past its neighbour's may step aside by up to this share of its
-// width (at least StepAsideLeastUnits; over a tatweel after its letter, as far
-// as the tatweel reaches).
+// width (at least StepAsideLeastUnits), its centre staying over its letter.
 constexpr double StepAsideShare = 0.5;
 constexpr double StepAsideLeastUnits = 120;
 
@@ -51,14 +50,15 @@ TSignSetter::TSignSetter(const TWordForms &forms, const TSignMetrics &signs, con
         if (form.Role == TCharRole::Kept)
             continue;
         TInkBox box = signBox(form.Code);
-        const bool set = form.Role == TCharRole::Wasla ? setWasla(i, box)
-                         : form.Role == TCharRole::InnerSpacing || form.Role == TCharRole::EdgeSpacing ? setSpacing(i, box)
-                                                                                                       : setMark(i, box);
+        TInkBox seat;
+        const bool set = form.Role == TCharRole::Wasla ? setWasla(i, box, seat)
+                         : form.Role == TCharRole::InnerSpacing || form.Role == TCharRole::EdgeSpacing ? setSpacing(i, box, seat)
+                                                                                                       : setMark(i, box, seat);
         if (!set)
             continue;
         m_placedAt[std::size_t(i)] = box;
         m_room.Add(box);
-        Signs.push_back({form.Code, box});
+        Signs.push_back({form.Code, box, seat});
     }
 }
 
@@ -89,19 +89,20 @@ std::optional<TInkBox> TSignSetter::seatOf(const TShapedGlyphs &glyphs, int base
 }
 
 // The wasla of an alef wasla, over the alef.
-bool TSignSetter::setWasla(int i, TInkBox &box) const
+bool TSignSetter::setWasla(int i, TInkBox &box, TInkBox &seat) const
 {
     const TShapedGlyph *alef = GlyphOf(m_forms.Drawn, m_forms.Chars[std::size_t(i)].ReducedIndex);
     if (!alef || !alef->HasInk)
         return false;
-    box.MoveTo((alef->Left + alef->Right) / 2);
+    seat = InkOf(*alef);
+    box.MoveTo(seat.Centre());
     box.RaiseTo(alef->Top + WaslaGapUnits);
     m_room.Settle(box, true, false);
     return true;
 }
 
 // A spacing character keeps the room it had in the whole word.
-bool TSignSetter::setSpacing(int i, TInkBox &box)
+bool TSignSetter::setSpacing(int i, TInkBox &box, TInkBox &seat)
 {
     const TCharForm &form = m_forms.Chars[std::size_t(i)];
     const TShapedGlyph *own = OwnGlyph(m_forms.Full, i);
@@ -127,11 +128,25 @@ bool TSignSetter::setSpacing(int i, TInkBox &box)
         return false;
     box.MoveTo((own->Left + own->Right) / 2 + shift);
     box.RaiseTo((own->Bottom + own->Top) / 2 - (box.Top - box.Bottom) / 2);
+    seat = box;
     return true;
 }
 
+// The removed mark above that the mark at `i` is written over on the same
+// letter (the dagger alif under a madda), when there is one.
+std::optional<TInkBox> TSignSetter::stackedOn(int i, int base) const
+{
+    for (int j = i - 1; j > base; --j) {
+        const TCharForm &form = m_forms.Chars[std::size_t(j)];
+        if (form.Role == TCharRole::Mark && m_placedAt[std::size_t(j)] && !IsPauseSignCode(form.Code)
+            && m_signs.Codes[std::size_t(form.Code)].Placement == TSignPlacement::Above)
+            return m_placedAt[std::size_t(j)];
+    }
+    return std::nullopt;
+}
+
 // A mark: on its letter, the seat it sits on, or the spacing sign before it.
-bool TSignSetter::setMark(int i, TInkBox &box)
+bool TSignSetter::setMark(int i, TInkBox &box, TInkBox &seatInk)
 {
     const TWordForms &f = m_forms;
     const int base = f.BaseOf(i);
@@ -160,21 +175,41 @@ bool TSignSetter::setMark(int i, TInkBox &box)
         return false;
     }
 
-    const TSignPlacement placement = m_signs.Codes[std::size_t(f.Chars[std::size_t(i)].Code)].Placement;
+    seatInk = under;
+
+    const int code = f.Chars[std::size_t(i)].Code;
+    const TSignPlacement placement = m_signs.Codes[std::size_t(code)].Placement;
     const bool above = placement == TSignPlacement::Above;
     // A mark on a seat rests on it, centred, unless a mark of the text
     // comes first: then it goes beside or over that one, as the font sets it.
-    const bool onSeat = seat && !f.KeptMarkInside(i, base, above);
+    // The font has no place for some marks on their letter and sets them
+    // beside it: a mark below (the imala diamond), or one over a vowel of the
+    // text that it sets outside the word (the small meem over the fatha of a
+    // final alef). These are centred on their letter.
+    const bool keptInside = f.KeptMarkInside(i, base, above);
+    const bool onSeat = seat && !keptInside;
     const bool ownInk = own && own->HasInk;
-    if (onSeat || !ownInk)
+    const double fontCentre = ownInk ? (own->Left + own->Right) / 2 + shift : under.Centre();
+    const bool outsideWord = fontCentre < 0 || fontCentre > f.DrawnAdvance;
+    const bool besideLetter = (placement == TSignPlacement::Below || (keptInside && outsideWord))
+                              && (fontCentre < under.Left || fontCentre > under.Right);
+    if (onSeat || besideLetter)
         box.MoveTo(under.Centre());
     else
-        box.MoveTo((own->Left + own->Right) / 2 + shift);
+        box.MoveTo(fontCentre);
 
     switch (placement) {
-    case TSignPlacement::Above:
-        setAbove(i, box, under, onSeat || f.KeptMarkOutside(i, base, true), ownInk ? own->Bottom : std::numeric_limits<double>::infinity());
+    case TSignPlacement::Above: {
+        const std::optional<TInkBox> stack = IsPauseSignCode(code) ? std::nullopt : stackedOn(i, base);
+        if (stack) {
+            box.MoveTo(stack->Centre());
+            setAbove(i, box, *stack, true, true, std::numeric_limits<double>::infinity());
+        } else {
+            setAbove(i, box, under, onSeat || f.KeptMarkOutside(i, base, true), keptInside,
+                     ownInk ? own->Bottom : std::numeric_limits<double>::infinity());
+        }
         break;
+    }
     case TSignPlacement::Below: {
         const bool resting = onSeat || f.KeptMarkOutside(i, base, false);
         const double ceiling = under.Bottom - (resting ? RestingGapUnits : TSignRoom::Gap);
@@ -198,9 +233,10 @@ bool TSignSetter::setMark(int i, TInkBox &box)
 // A mark above its letter: as low as the font sets a first mark over a
 // short letter, or right over its letter when it rests under a vowel of the
 // text or on a seat, unless the font sets it lower still; then above what it
-// touches, a step aside, or, for a pause sign that would reach into the line
-// above, slid along the end of the word.
-void TSignSetter::setAbove(int i, TInkBox &box, const TInkBox &under, bool resting, double font)
+// touches, a step aside (not for a mark stacked over another of its letter),
+// or, for a pause sign that would reach into the line above, slid along the
+// end of the word.
+void TSignSetter::setAbove(int i, TInkBox &box, const TInkBox &under, bool resting, bool stacked, double font)
 {
     const double floor = under.Top + (resting ? RestingGapUnits : TSignRoom::Gap);
     const double start = resting ? floor : std::min(font, std::max(floor, m_levels.MarkLevel));
@@ -214,15 +250,16 @@ void TSignSetter::setAbove(int i, TInkBox &box, const TInkBox &under, bool resti
         }
         return;
     }
-    if (box.Bottom <= start + 1e-6)
+    if (stacked || box.Bottom <= start + 1e-6)
         return;
-    // Left of the letter there is room past the end of the word (the sign
-    // may reach a little into the gap after it) or over a tatweel after it.
+    // Left of the last letter there is room past the end of the word (the
+    // sign may reach a little into the gap after it); a tatweel after the
+    // letter is no room: the sign would leave its letter, and the more so
+    // the longer the word is drawn.
     const int next = m_forms.NextAfter(i);
     const bool last = std::none_of(m_forms.Word.begin() + next, m_forms.Word.end(), IsLetter);
-    const bool kashida = next < m_forms.Word.size() && m_forms.Word[next].unicode() == Tatweel;
-    const double leftmost = last ? under.Left - box.Width() / 2 : kashida ? under.Left - box.Width() : under.Left;
-    const double reach = kashida ? box.Centre() - leftmost : std::max(StepAsideShare * box.Width(), StepAsideLeastUnits);
+    const double leftmost = last ? under.Left - box.Width() / 2 : under.Left;
+    const double reach = std::max(StepAsideShare * box.Width(), StepAsideLeastUnits);
     box = m_room.StepAside(box, start, leftmost, under.Right, reach);
 }
 

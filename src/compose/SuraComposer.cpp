@@ -140,9 +140,12 @@ TComposeStats &TComposeStats::operator+=(const TComposeStats &other)
     NarrowestStretch = std::min(NarrowestStretch, other.NarrowestStretch);
     ShortLines += other.ShortLines;
     Tatweels += other.Tatweels;
+    ElongatedWordMarks += other.ElongatedWordMarks;
+    MarksOffTheirLetter += other.MarksOffTheirLetter;
     Justification += other.Justification;
     OverflowPlaces.insert(OverflowPlaces.end(), other.OverflowPlaces.begin(), other.OverflowPlaces.end());
     ShortPlaces.insert(ShortPlaces.end(), other.ShortPlaces.begin(), other.ShortPlaces.end());
+    MarksOffPlaces.insert(MarksOffPlaces.end(), other.MarksOffPlaces.begin(), other.MarksOffPlaces.end());
     return *this;
 }
 
@@ -261,8 +264,11 @@ void TSuraComposer::placeLine(std::vector<Placed> &line, int page, int lineIndex
             widths += widthOf(pick);
         }
     }
-    for (const int count : tatweels)
-        stats.Tatweels += count;
+    for (int k = 0; k < n; ++k) {
+        stats.Tatweels += tatweels[std::size_t(k)];
+        if (tatweels[std::size_t(k)] > 0)
+            countMarksOffTheirLetter(line[std::size_t(k)], stats);
+    }
 
     double gap = m_geometry.NormalGap;
     double right = m_geometry.PageWidth / 2.0 + (widths + (n - 1) * gap) / 2; // centred
@@ -320,6 +326,20 @@ void TSuraComposer::placeLine(std::vector<Placed> &line, int page, int lineIndex
         cursor -= width + gap;
     }
     ++stats.Lines;
+}
+
+// The signs of an elongated word that stand beside their letter.
+void TSuraComposer::countMarksOffTheirLetter(const Placed &placed, TComposeStats &stats)
+{
+    const Entry &entry = *placed.entry;
+    int off = 0;
+    for (const std::optional<double> &offset : placed.shaped->SignOffsets) {
+        stats.ElongatedWordMarks += offset ? 1 : 0;
+        off += offset && *offset > MarkOffLetterTolerance ? 1 : 0;
+    }
+    stats.MarksOffTheirLetter += off;
+    if (off > 0)
+        stats.MarksOffPlaces.push_back(QStringLiteral("%1:%2 word %3").arg(entry.sura).arg(entry.verse).arg(entry.position));
 }
 
 double TSuraComposer::boxWidthOf(const Placed &placed)

@@ -69,9 +69,12 @@ struct TComposeStats {
     int NarrowestStretch = 100; // the most condensed of them, percent
     int ShortLines = 0;     // lines left at their natural width (too short to justify), sura ends apart
     int Tatweels = 0;       // tatweels put in to justify lines
+    int ElongatedWordMarks = 0; // signs standing on the letters of elongated words
+    int MarksOffTheirLetter = 0; // of them, those that stand beside their letter
     TJustificationTally Justification; // elongations and gaps of the lines
     std::vector<QString> OverflowPlaces; // way, sura, page, line and width of each overflowing line
     std::vector<QString> ShortPlaces;    // the same for the short lines
+    std::vector<QString> MarksOffPlaces; // sura, verse and word of each elongated word with a mark off its letter
 
     TComposeStats &operator+=(const TComposeStats &other);
 };
@@ -126,6 +129,7 @@ private:
     TPageFileWord wordEntry(const Placed &placed, int sura) const;
     // The width of a placed entry's box, condensed by its stretch.
     static double boxWidthOf(const Placed &placed);
+    static void countMarksOffTheirLetter(const Placed &placed, TComposeStats &stats);
     // The least condensing (percent, MinTextStretch..99) of the words that lets
     // the line fit `width` with the narrowest gaps; 0 when none does.
     int condensingToFit(const std::vector<Placed> &line, double width) const;

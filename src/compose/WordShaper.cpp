@@ -36,6 +36,60 @@ constexpr double OverlineGap = 2.0;
 constexpr double SeatMarginUnits = 80;
 // Ink width of the marks the text keeps (fatha and its like), in page font units.
 constexpr double KeptMarkWidthUnits = 230;
+// Least room left between the inks of two signs once their places are
+// rounded to whole layout units, so that they never run into one another.
+constexpr double SignSpacing = 1.0;
+// Most moves of one sign to clear the signs before it.
+constexpr int MaxSignMoves = 8;
+
+// The ink of a sign item: layout units from the text's start and from the
+// baseline, y upward.
+struct SignInk {
+    double left, right, bottom, top;
+};
+
+SignInk inkOf(const TSignItem &item, const TSignMetrics &signs, double signScale, int ascent)
+{
+    const TSignGlyphMetrics &glyph = signs.Codes[item.SignCode];
+    const double originY = ascent - item.DY;
+    return {item.DX + glyph.XMin * signScale, item.DX + glyph.XMax * signScale, originY + glyph.YMin * signScale,
+            originY + glyph.YMax * signScale};
+}
+
+// Moves each sign clear of the signs before it, once the places are whole
+// layout units: two signs that stand side by side at one height (the maddas
+// of «الٓمٓ») are set SignSpacing apart, the later one moved away from the
+// earlier; a sign over (or under) an earlier one (a pause sign over a madda)
+// is raised (or lowered) until SignSpacing separates them, but never past
+// `lineAbove` (above the baseline) into the line above.
+void keepSignsApart(std::vector<TSignItem> &items, const TSignMetrics &signs, double signScale, int ascent, double lineAbove)
+{
+    for (std::size_t j = 1; j < items.size(); ++j) {
+        int moves = 0;
+        for (std::size_t k = 0; k < j && moves < MaxSignMoves; ++k) {
+            const SignInk a = inkOf(items[k], signs, signScale, ascent);
+            const SignInk b = inkOf(items[j], signs, signScale, ascent);
+            const double overlapX = std::min(a.right, b.right) - std::max(a.left, b.left);
+            const double overlapY = std::min(a.top, b.top) - std::max(a.bottom, b.bottom);
+            if (overlapX <= -SignSpacing || overlapY <= -SignSpacing)
+                continue;
+            if (overlapY > 0 && overlapX < SignSpacing) {
+                const int move = int(std::ceil(overlapX + SignSpacing - 1e-6));
+                items[j].DX += (b.left + b.right < a.left + a.right) ? -move : move;
+            } else {
+                const bool over = b.bottom + b.top > a.bottom + a.top;
+                int shift = int(std::ceil(overlapY + SignSpacing - 1e-6));
+                if (over)
+                    shift = std::min(shift, int(std::floor(lineAbove - b.top + 1e-6)));
+                if (shift <= 0)
+                    continue; // as high as the line lets it go
+                items[j].DY += over ? -shift : shift;
+            }
+            ++moves;
+            k = std::size_t(-1); // look again at every earlier sign from its new place
+        }
+    }
+}
 
 // The overline of the word of prostration: segments of the overline sign side
 // by side over the drawn text (0..TextWidth from its start), after the signs
@@ -47,23 +101,15 @@ constexpr double KeptMarkWidthUnits = 230;
 // two of them; the last one ends with the text.
 void addOverline(TShapedWord &word, double textTop, const TSignMetrics &signs, double signScale, int ascent)
 {
-    struct Box {
-        double left, right, bottom, top; // layout units from the text's start and baseline, y upward
-    };
-    const auto inkOf = [&](const TSignItem &item) {
-        const TSignGlyphMetrics &glyph = signs.Codes[item.SignCode];
-        const double originY = ascent - item.DY;
-        return Box{item.DX + glyph.XMin * signScale, item.DX + glyph.XMax * signScale,
-                   originY + glyph.YMin * signScale, originY + glyph.YMax * signScale};
-    };
-    const auto overText = [&](const Box &box) {
+    const auto ink = [&](const TSignItem &item) { return inkOf(item, signs, signScale, ascent); };
+    const auto overText = [&](const SignInk &box) {
         const double centre = (box.left + box.right) / 2;
         return centre > 0 && centre < word.TextWidth;
     };
     double inkTop = textTop;
     for (const TSignItem &item : word.Signs)
-        if (!IsPauseSignCode(item.SignCode) && overText(inkOf(item)))
-            inkTop = std::max(inkTop, inkOf(item).top);
+        if (!IsPauseSignCode(item.SignCode) && overText(ink(item)))
+            inkTop = std::max(inkTop, ink(item).top);
 
     const TSignGlyphMetrics &segment = signs.Codes[OverlineSignCode];
     const double length = (segment.XMax - segment.XMin) * signScale;
@@ -73,9 +119,9 @@ void addOverline(TShapedWord &word, double textTop, const TSignMetrics &signs, d
     const double overlineTop = originY + segment.YMax * signScale;
 
     for (TSignItem &item : word.Signs) {
-        const Box ink = inkOf(item);
-        if (IsPauseSignCode(item.SignCode) && overText(ink) && ink.bottom < overlineTop + SignClearance)
-            item.DY -= int32_t(std::ceil(overlineTop + SignClearance - ink.bottom));
+        const SignInk box = ink(item);
+        if (IsPauseSignCode(item.SignCode) && overText(box) && box.bottom < overlineTop + SignClearance)
+            item.DY -= int32_t(std::ceil(overlineTop + SignClearance - box.bottom));
     }
     for (int i = 0; i < count; ++i) {
         const double left = i + 1 < count ? i * step : std::max(0.0, word.TextWidth - length);
@@ -84,6 +130,7 @@ void addOverline(TShapedWord &word, double textTop, const TSignMetrics &signs, d
         item.DX = int32_t(std::lround(left - segment.XMin * signScale));
         item.DY = int32_t(std::lround(ascent - originY));
         word.Signs.push_back(item);
+        word.SignOffsets.push_back(std::nullopt);
     }
 }
 
@@ -271,11 +318,24 @@ TShapedWord TWordShaper::compose(const QString &sourceWord, bool quarterMark) co
         result.Signs.push_back(item);
         if (result.PauseCode == 0 && IsPauseSignCode(placed.Code))
             result.PauseCode = uint32_t(placed.Code);
-        inkTop = std::max(inkTop, placed.Box.Top);
-        inkBottom = std::min(inkBottom, placed.Box.Bottom);
     }
-    result.InkAbove = inkTop * scale;
-    result.InkBelow = -inkBottom * scale;
+    keepSignsApart(result.Signs, m_signs, signScale, m_settings.Ascent,
+                   m_settings.LineAbove > 0 ? m_settings.LineAbove : std::numeric_limits<double>::infinity());
+    inkTop *= scale;
+    inkBottom *= scale;
+    for (std::size_t k = 0; k < result.Signs.size(); ++k) {
+        const SignInk ink = inkOf(result.Signs[k], m_signs, signScale, m_settings.Ascent);
+        inkTop = std::max(inkTop, ink.top);
+        inkBottom = std::min(inkBottom, ink.bottom);
+        const TInkBox &seat = signs.Signs[k].Seat;
+        const double centre = (ink.left + ink.right) / 2;
+        if (IsPauseSignCode(result.Signs[k].SignCode))
+            result.SignOffsets.push_back(std::nullopt);
+        else
+            result.SignOffsets.push_back(std::max({0.0, seat.Left * scale - centre, centre - seat.Right * scale}));
+    }
+    result.InkAbove = inkTop;
+    result.InkBelow = -inkBottom;
     if (word.contains(QChar(char16_t(SajdahSign)))) {
         double textTop = 0;
         for (const TShapedGlyph &glyph : forms.Drawn)
@@ -294,6 +354,7 @@ TShapedWord TWordShaper::compose(const QString &sourceWord, bool quarterMark) co
         item.DX = int32_t(std::lround(right + gap));
         item.DY = int32_t(m_settings.Ascent);
         result.Signs.insert(result.Signs.begin(), item);
+        result.SignOffsets.insert(result.SignOffsets.begin(), std::nullopt);
         right += gap + glyph.Advance * signScale;
     }
     if (xShift > 255)

@@ -39,7 +39,9 @@
 #include <QFont>
 #include <QString>
 
+#include <optional>
 #include <unordered_map>
+#include <vector>
 
 namespace lumora {
 
@@ -49,10 +51,20 @@ struct TShapedWord {
     int XShift = 0;         // where the text starts inside the box
     int Width = 0;          // the word's box, from X
     TSignList Signs;        // positions relative to X + XShift and the line top
+    // Per item of Signs: how far the centre of its ink lies beside the ink of
+    // the letter (or seat, or sign) it stands on, layout units, 0 over it;
+    // none for the signs that stand on no letter (a pause sign, which goes
+    // with the end of the word, the quarter-of-hizb symbol, the overline).
+    std::vector<std::optional<double>> SignOffsets;
     uint32_t PauseCode = 0; // the pause sign among Signs, 0 none
     double InkAbove = 0;    // highest ink of the text and its signs above the baseline, layout units
     double InkBelow = 0;    // lowest ink below the baseline, layout units (positive downward)
 };
+
+// A sign whose ink centre lies farther than this beside its letter, in layout
+// units, is off its letter (the font itself sets some marks a little beside
+// a narrow letter, beside a vowel written on it).
+constexpr double MarkOffLetterTolerance = 4.0;
 
 struct TWordShaperSettings {
     QString PageFontFile;   // the page font file (for HarfBuzz)

@@ -9,6 +9,7 @@
 #include "document/FramePainter.h"
 #include "document/OpeningPanel.h"
 #include "document/SignGlyph.h"
+#include "document/UnderlinePieces.h"
 
 #include <QFontMetricsF>
 
@@ -96,6 +97,9 @@ QString SymbolText(const QByteArray &characters)
 
 enum class BoxKind { Underline, Filled };
 
+// Room an underline leaves between itself and the ink it gives way to.
+constexpr double UnderlineGap = 1.5;
+
 // The drawing of one page into a metafile, with the canvas state the drawing
 // steps share: the current font (family and size in points) and font colour.
 class PageDrawing {
@@ -152,7 +156,10 @@ private:
     void DrawHighlights();
     void DrawLine(int i, int64_t y);
     void DrawWord(int64_t x, int64_t y, const TWordParams &r, const QByteArray &wordText);
-    void DrawWordBox(const TWordParams &r, BoxKind kind, Qt::PenStyle style, TColor color);
+    void DrawWordBox(const TWordParams &r, BoxKind kind, Qt::PenStyle style, TColor color,
+                     const std::vector<TInkText> &ink = {});
+    bool SignShown(const TSignItem &item, const TWordParams &r) const;
+    std::vector<TInkText> WordInk(int64_t x, int64_t y, const TWordParams &r, const QByteArray &wordText);
     void DrawSigns(int64_t x, int64_t y, const TWordParams &r, TColor wordColor);
     void DrawVerseMarkerText(int64_t x, int64_t y, const TWordParams &r);
     void DrawBulletAndNumber(int64_t x, int64_t baseline, const TWordParams &r);
@@ -539,9 +546,9 @@ void PageDrawing::DrawWord(int64_t x, int64_t y, const TWordParams &r, const QBy
     if (m_layout.ShowHighlightedWords && (r.Flags & HighlightedWordFlag) && !recitation)
         DrawWordBox(r, BoxKind::Filled, Qt::SolidLine, m_layout.HighlightColor);
     if (recitation)
-        DrawWordBox(r, BoxKind::Underline, Qt::SolidLine, color);
+        DrawWordBox(r, BoxKind::Underline, Qt::SolidLine, color, WordInk(x, y, r, wordText));
     if (!rules && !recitation && (r.Flags & DottedWordFlag))
-        DrawWordBox(r, BoxKind::Underline, Qt::DotLine, paletteEntry(DottedColorIndex));
+        DrawWordBox(r, BoxKind::Underline, Qt::DotLine, paletteEntry(DottedColorIndex), WordInk(x, y, r, wordText));
 
     m_color = color;
     m_condensing = {TextStretchScale(r), x};
@@ -549,7 +556,10 @@ void PageDrawing::DrawWord(int64_t x, int64_t y, const TWordParams &r, const QBy
     m_page.CurrentWordColor = color;
 }
 
-void PageDrawing::DrawWordBox(const TWordParams &r, BoxKind kind, Qt::PenStyle style, TColor color)
+// An underline breaks where the ink of the word (`ink`: its text and signs)
+// reaches down to it: descenders and marks below the line.
+void PageDrawing::DrawWordBox(const TWordParams &r, BoxKind kind, Qt::PenStyle style, TColor color,
+                              const std::vector<TInkText> &ink)
 {
     if (!m_wordBoxes)
         return;
@@ -564,11 +574,49 @@ void PageDrawing::DrawWordBox(const TWordParams &r, BoxKind kind, Qt::PenStyle s
         const int64_t y = int64_t(r.Y) + m_layout.LinePitch + m_layout.LineBelow / 2;
         const int64_t left = c - f - g;
         const int64_t right = c - f + g + r.Width;
-        line(left, y, right, y, readable(color, backgroundAt((left + right) / 2, y)), style);
+        const TColor shade = readable(color, backgroundAt((left + right) / 2, y));
+        for (const TLinePiece &piece : UnderlinePieces(double(left), double(right), double(y), ink, UnderlineGap))
+            line(std::llround(piece.Left), y, std::llround(piece.Right), y, shade, style);
     } else {
         fill(c - f - g, int64_t(r.Y) + m_layout.LinePitch - m_layout.LineAbove, c - f + g + r.Width + 1,
              int64_t(r.Y) + m_layout.LinePitch + m_layout.LineBelow, color);
     }
+}
+
+// Whether a sign of the word is drawn under the display options: by its
+// class, and for all but pause signs by the word's template.
+bool PageDrawing::SignShown(const TSignItem &item, const TWordParams &r) const
+{
+    const int code = item.SignCode;
+    if (code > MaxSignCode)
+        return false;
+    switch (SignClasses[std::size_t(code)]) {
+    case SignClass::PauseSign: return m_layout.ShowPauseSigns && uint32_t(code) == r.PauseCode;
+    case SignClass::Point:
+        if (!m_layout.ShowPoints)
+            return false;
+        break;
+    case SignClass::Punctuation:
+        if (!m_layout.ShowPunctuation)
+            return false;
+        break;
+    case SignClass::Other: break;
+    }
+    return item.TemplateMask == 0 || (item.TemplateMask & r.TemplateBit) != 0;
+}
+
+// The ink a word draws at (x, y): its text and the signs shown with it.
+std::vector<TInkText> PageDrawing::WordInk(int64_t x, int64_t y, const TWordParams &r, const QByteArray &wordText)
+{
+    std::vector<TInkText> ink;
+    ink.push_back({m_context.Glyphs.Shape(m_pageFont, m_page.TextSize, wide(wordText)), QPointF(double(x + r.XShift), double(y))});
+    if (!(m_layout.ShowPunctuation || m_layout.ShowPauseSigns || m_layout.ShowPoints) || !r.SignList)
+        return ink;
+    for (const TSignItem &item : *r.SignList)
+        if (SignShown(item, r))
+            ink.push_back({m_context.Glyphs.Shape(SignFontName, m_page.SignSize, QString(QChar(SignGlyphCodePoint(item.SignCode)))),
+                           QPointF(double(x + r.XShift + item.DX), double(y - m_layout.Ascent + item.DY))});
+    return ink;
 }
 
 // The marks of a word coloured by a rule take the word's colour, as the whole
@@ -585,18 +633,9 @@ void PageDrawing::DrawSigns(int64_t x, int64_t y, const TWordParams &r, TColor w
         const int code = item.SignCode;
         if (code > MaxSignCode)
             fail(QStringLiteral("sign code %1 is above %2").arg(code).arg(MaxSignCode));
+        if (!SignShown(item, r))
+            continue;
         const SignClass signClass = SignClasses[std::size_t(code)];
-        if (signClass == SignClass::PauseSign) {
-            if (!m_layout.ShowPauseSigns || uint32_t(code) != r.PauseCode)
-                continue;
-        } else {
-            if (signClass == SignClass::Point && !m_layout.ShowPoints)
-                continue;
-            if (signClass == SignClass::Punctuation && !m_layout.ShowPunctuation)
-                continue;
-            if (item.TemplateMask != 0 && (item.TemplateMask & r.TemplateBit) == 0)
-                continue;
-        }
 
         switch (signClass) {
         case SignClass::PauseSign: m_color = m_layout.SignColor0; break;

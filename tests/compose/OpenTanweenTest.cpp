@@ -7,17 +7,8 @@
 // page font's own U+08F0..U+08F2 (and the stacked tanween, which it must not
 // resemble). The page font must also shape the code point as that mark.
 
+#include "BundledWords.h"
 #include "foundation/CodePage.h"
-#include "compose/DataComposer.h"
-#include "compose/LayoutDesign.h"
-#include "compose/MarkCodes.h"
-#include "compose/MushafSource.h"
-#include "compose/PageGeometry.h"
-#include "compose/SignMetrics.h"
-#include "compose/VerseText.h"
-#include "compose/WordShaper.h"
-#include "document/CanvasFont.h"
-#include "document/FontRegistry.h"
 #include "document/SignGlyph.h"
 
 #include <QImage>
@@ -28,47 +19,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <map>
-#include <memory>
 
 namespace lumora {
 namespace {
 
-const QString FontsFolder = QStringLiteral(LUMORA_SOURCE_DIR "/resources/fonts");
-const QString Sources = QStringLiteral(LUMORA_SOURCE_DIR "/data/sources");
-
-// The letters of a word without its marks (alef wasla as alef).
-QString Letters(const QString &word)
-{
-    QString letters;
-    for (const QChar c : word)
-        if (c.isLetter())
-            letters += c.unicode() == AlefWasla ? QChar(PlainAlef) : c;
-    return letters;
-}
-
-const TMushafSource &Source(const QString &file)
-{
-    static std::map<QString, TMushafSource> read;
-    auto found = read.find(file);
-    if (found == read.end())
-        found = read.emplace(file, ReadMushafSource(Sources + QLatin1Char('/') + file)).first;
-    return found->second;
-}
-
-// The word of sura:verse whose letters are `letters`, as the source writes it.
-QString SourceWord(const QString &file, int sura, int verse, const QString &letters)
-{
-    const TMushafSource &source = Source(file);
-    for (const TSourceVerse &v : source.Verses) {
-        if (v.Sura != sura || v.Verse != verse)
-            continue;
-        for (const TVerseWord &word : SplitVerseText(v.Text, source.Where(v)).Words)
-            if (Letters(word.Text) == letters)
-                return word.Text;
-    }
-    return {};
-}
+using namespace bundled;
 
 // The outline of a glyph drawn into a square, stretched to fill it: two marks
 // of one design compare equal whatever their size.
@@ -129,37 +84,7 @@ const TanweenCase Cases[] = {
 // Every tanween the sign could be mistaken for: the three open and the three stacked.
 const char32_t Tanween[] = {0x08F0, 0x08F1, 0x08F2, 0x064B, 0x064C, 0x064D};
 
-class OpenTanweenTest : public ::testing::Test {
-protected:
-    static void SetUpTestSuite()
-    {
-        RegisterFontFolder(FontsFolder);
-        geometry = MeasurePageGeometry();
-        signs = LoadSignMetrics(FontsFolder + QLatin1Char('/') + SignTableFileName);
-    }
-
-    static QString PageFontFile(TScriptStyle style)
-    {
-        return FontsFolder + QLatin1Char('/') +
-               (style == TScriptStyle::Maghribi ? MaghribiPageFontFileName : PageFontFileName);
-    }
-
-    static std::unique_ptr<TWordShaper> Shaper(TScriptStyle style)
-    {
-        TWordShaperSettings settings;
-        settings.PageFontFile = PageFontFile(style);
-        settings.PageFont = CanvasFont(QString::fromLatin1(ComposedFontNameFor(style)), geometry.FontSize);
-        settings.SignPixelSize = geometry.SignPixelSize;
-        settings.Ascent = geometry.Ascent;
-        settings.Style = style;
-        return std::make_unique<TWordShaper>(settings, signs);
-    }
-
-    static inline TPageGeometry geometry;
-    static inline TSignMetrics signs;
-};
-
-TEST_F(OpenTanweenTest, WordsOfTheSourcesGetTheSignOfTheirOpenTanween)
+TEST(OpenTanweenTest, WordsOfTheSourcesGetTheSignOfTheirOpenTanween)
 {
     for (const TanweenCase &c : Cases) {
         const std::string where = std::string(c.file) + " " + c.letters;
@@ -175,7 +100,7 @@ TEST_F(OpenTanweenTest, WordsOfTheSourcesGetTheSignOfTheirOpenTanween)
     }
 }
 
-TEST_F(OpenTanweenTest, TheSignFontDrawsEachCodeAsItsOpenTanween)
+TEST(OpenTanweenTest, TheSignFontDrawsEachCodeAsItsOpenTanween)
 {
     const QRawFont signFont(FontsFolder + QStringLiteral("/VLMNskadf.ttf"), 100);
     const QRawFont pageFont(PageFontFile(TScriptStyle::Mashriqi), 100);
@@ -196,7 +121,7 @@ TEST_F(OpenTanweenTest, TheSignFontDrawsEachCodeAsItsOpenTanween)
     }
 }
 
-TEST_F(OpenTanweenTest, PageFontsShapeTheWrittenCodePointsAsTheOpenTanween)
+TEST(OpenTanweenTest, PageFontsShapeTheWrittenCodePointsAsTheOpenTanween)
 {
     for (const TScriptStyle style : {TScriptStyle::Mashriqi, TScriptStyle::Maghribi}) {
         const QRawFont font(PageFontFile(style), 100);

@@ -77,6 +77,10 @@ int compose(const QStringList &arguments)
                       .arg(way.Way).arg(way.Suras).arg(stats.Pages).arg(stats.Lines).arg(stats.Words).arg(way.WordForms)
                       .arg(stats.CondensedLines).arg(stats.NarrowestStretch).arg(stats.ShortLines).arg(stats.OverflowLines));
         printLine(QStringLiteral("  justification: %1").arg(DescribeJustification(stats.Justification)));
+        printLine(QStringLiteral("  marks on elongated words: %1, off their letter: %2%3")
+                      .arg(stats.ElongatedWordMarks).arg(stats.MarksOffTheirLetter)
+                      .arg(stats.MarksOffPlaces.empty() ? QString()
+                                                        : QStringLiteral(" (%1)").arg(QStringList(stats.MarksOffPlaces.begin(), stats.MarksOffPlaces.end()).join(QStringLiteral(", ")))));
         printLine(QStringLiteral("  %1 recitation words (written differently by another transmission), %2 names of God")
                       .arg(way.RecitationWords).arg(way.NamesOfGod));
         if (!stats.OverflowPlaces.empty())
