@@ -2,12 +2,6 @@
 
 #include "foundation/Error.h"
 
-#include <QAbstractEventDispatcher>
-#include <QCoreApplication>
-#include <QElapsedTimer>
-#include <QThread>
-#include <QTimer>
-
 #include <algorithm>
 #include <limits>
 
@@ -62,27 +56,6 @@ int MillimetresToPixelsX(int dpiX, int millimetres)
     if (pixels < std::numeric_limits<int>::min() || pixels > std::numeric_limits<int>::max())
         throw Error(QStringLiteral("%1 mm at %2 dpi is out of range").arg(millimetres).arg(dpiX));
     return static_cast<int>(pixels);
-}
-
-void DelayWithMessages(int milliseconds)
-{
-    if (milliseconds <= 0)
-        return;
-    if (!QAbstractEventDispatcher::instance()) {
-        QThread::msleep(static_cast<unsigned long>(milliseconds));
-        return;
-    }
-    // Each wait for the next event is bounded by a timer set to the time that
-    // remains, so the loop never sleeps past the end of the delay.
-    QTimer wakeUp;
-    wakeUp.setSingleShot(true);
-    wakeUp.setTimerType(Qt::PreciseTimer);
-    QElapsedTimer clock;
-    clock.start();
-    for (qint64 remaining = milliseconds; remaining > 0; remaining = milliseconds - clock.elapsed()) {
-        wakeUp.start(static_cast<int>(remaining));
-        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
-    }
 }
 
 } // namespace lumora

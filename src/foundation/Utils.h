@@ -35,9 +35,4 @@ FileNameParts SplitFileName(const QString &name);
 // Throws lumora::Error when the result does not fit in 32 bits.
 int MillimetresToPixelsX(int dpiX, int millimetres);
 
-// Waits `milliseconds` while the thread's pending events keep running; 0 or less
-// returns at once. Without an event dispatcher (no application object) it sleeps.
-// Callers guard their own state against re-entry from the events run meanwhile.
-void DelayWithMessages(int milliseconds);
-
 } // namespace lumora

@@ -1,10 +1,6 @@
 #include "foundation/Error.h"
 #include "foundation/Utils.h"
 
-#include <QElapsedTimer>
-#include <QObject>
-#include <QTimer>
-
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -78,25 +74,4 @@ TEST(MillimetresToPixelsX, RoundsToNearestAwayFromZero)
     EXPECT_EQ(MillimetresToPixelsX(96, -10), -38);
     EXPECT_EQ(MillimetresToPixelsX(96, 0), 0);
     EXPECT_THROW(MillimetresToPixelsX(INT_MAX, INT_MAX), Error);
-}
-
-TEST(DelayWithMessages, ZeroReturnsWithoutRunningEvents)
-{
-    QObject context;
-    bool ran = false;
-    QTimer::singleShot(0, &context, [&] { ran = true; });
-    DelayWithMessages(0);
-    EXPECT_FALSE(ran);
-}
-
-TEST(DelayWithMessages, WaitsTheWholeTimeWhileEventsRun)
-{
-    QObject context;
-    bool ran = false;
-    QTimer::singleShot(0, &context, [&] { ran = true; });
-    QElapsedTimer clock;
-    clock.start();
-    DelayWithMessages(60);
-    EXPECT_TRUE(ran);
-    EXPECT_GE(clock.elapsed(), 60);
 }
