@@ -33,7 +33,7 @@ TViewerSetUp ProgramSetUp()
 {
     TViewerSetUp setUp;
     setUp.DataFolder = DataFolder();
-    setUp.FontsFolder = ProgramFolder() + QStringLiteral("fonts");
+    setUp.FontsFolder = ProgramFontsFolder();
     setUp.SettingsFile = SettingsStore::defaultFilePath();
     return setUp;
 }
