@@ -7,7 +7,8 @@
 //                   a new view (nothing shaped yet) and in a view that has
 //                   shown the sura before;
 //   ExportAllPages  every page recorded, then composed and written on the
-//                   thread pool, as PNG and as JPEG (the viewer's Save As).
+//                   thread pool, as PNG and as JPEG (the viewer's Save As),
+//                   and as one PDF document (its counter MB is the size).
 // Run: QT_QPA_PLATFORM=offscreen bench_render (or the run_bench_render target).
 
 #include "document/SyntheticBook.h"
@@ -19,6 +20,7 @@
 #include "document/LayoutFile.h"
 #include "document/PageRenderer.h"
 
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QTemporaryDir>
 #include <QThreadPool>
@@ -123,9 +125,15 @@ void ExportAllPages(benchmark::State &state, const char *extension)
     auto view = fixture->OpenView();
     QTemporaryDir out;
     const QString name = out.path() + QStringLiteral("/Baqara") + QLatin1String(extension);
+    QStringList written;
     for (auto _ : state)
-        benchmark::DoNotOptimize(SaveAllPages(*view, name).size());
+        written = SaveAllPages(*view, name);
     state.counters["pages"] = view->Sura.Book->Count();
+    // What the export weighs on disk: one PDF document, or a picture per page.
+    qint64 bytes = 0;
+    for (const QString &file : written)
+        bytes += QFileInfo(file).size();
+    state.counters["MB"] = double(bytes) / 1e6;
 }
 
 } // namespace
@@ -138,6 +146,9 @@ BENCHMARK(OpenToFirstScreenAgain)->Unit(benchmark::kMillisecond)->Repetitions(5)
 BENCHMARK_CAPTURE(ExportAllPages, png, ".png")
     ->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1)->Repetitions(3)->ReportAggregatesOnly(true);
 BENCHMARK_CAPTURE(ExportAllPages, jpg, ".jpg")
+    ->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1)->Repetitions(3)->ReportAggregatesOnly(true);
+// Target: the document of the 48 pages in at most 2 s and 5 MB.
+BENCHMARK_CAPTURE(ExportAllPages, pdf, ".pdf")
     ->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1)->Repetitions(3)->ReportAggregatesOnly(true);
 
 int main(int argc, char **argv)

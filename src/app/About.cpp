@@ -1,5 +1,7 @@
 #include "app/About.h"
 
+#include "app/Emblem.h"
+
 #include "foundation/StringTable.h"
 
 #include <QFrame>
@@ -7,10 +9,8 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
-#include <QPainterPath>
 #include <QPushButton>
 #include <QVBoxLayout>
-#include <QtMath>
 
 namespace lumora {
 
@@ -20,10 +20,6 @@ constexpr int TitleText = 5038;
 constexpr int CloseText = 5053;
 
 constexpr qreal Opacity = 240.0 / 255.0;
-
-const QColor EmblemGreen(0, 96, 64);
-const QColor EmblemGold(201, 162, 39);
-const QColor EmblemCream(250, 246, 232);
 
 // A large title label drawn raised: the text over a darker copy of itself one
 // step down and to the right.
@@ -44,18 +40,6 @@ QLabel *titleLabel(QWidget *parent, const QString &text, int pointSize, const QC
     return label;
 }
 
-// The points of an eight-pointed star of outer radius r and inner radius ri.
-QPolygonF star(QPointF centre, qreal r, qreal ri)
-{
-    QPolygonF points;
-    for (int i = 0; i < 16; ++i) {
-        const qreal angle = qDegreesToRadians(-90.0 + i * 22.5);
-        const qreal radius = i % 2 == 0 ? r : ri;
-        points << centre + QPointF(radius * qCos(angle), radius * qSin(angle));
-    }
-    return points;
-}
-
 } // namespace
 
 QPixmap TAboutDlg::Emblem(int side)
@@ -63,48 +47,7 @@ QPixmap TAboutDlg::Emblem(int side)
     QPixmap picture(side, side);
     picture.fill(Qt::transparent);
     QPainter painter(&picture);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.scale(side / 196.0, side / 196.0);
-
-    const QPointF centre(98, 98);
-    painter.setPen(QPen(EmblemGold, 3));
-    painter.setBrush(EmblemGreen);
-    painter.drawEllipse(centre, 94, 94);
-
-    painter.setPen(QPen(EmblemGold, 2));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawEllipse(centre, 86, 86);
-
-    // An eight-pointed star inside the ring.
-    painter.setPen(QPen(EmblemGold, 2.5));
-    painter.setBrush(EmblemCream);
-    painter.drawPolygon(star(centre, 78, 60));
-    painter.setBrush(EmblemGreen);
-    painter.drawPolygon(star(centre, 52, 40));
-
-    // An open book at the heart of the star.
-    painter.setPen(QPen(EmblemGold, 2));
-    painter.setBrush(EmblemCream);
-    QPainterPath left;
-    left.moveTo(98, 80);
-    left.cubicTo(86, 72, 72, 72, 64, 76);
-    left.lineTo(64, 116);
-    left.cubicTo(72, 112, 86, 112, 98, 120);
-    left.closeSubpath();
-    QPainterPath right;
-    right.moveTo(98, 80);
-    right.cubicTo(110, 72, 124, 72, 132, 76);
-    right.lineTo(132, 116);
-    right.cubicTo(124, 112, 110, 112, 98, 120);
-    right.closeSubpath();
-    painter.drawPath(left);
-    painter.drawPath(right);
-    painter.setPen(QPen(EmblemGreen, 1.5));
-    for (int line = 0; line < 3; ++line) {
-        const qreal y = 88 + line * 8;
-        painter.drawLine(QPointF(70, y), QPointF(92, y + 3));
-        painter.drawLine(QPointF(104, y + 3), QPointF(126, y));
-    }
+    DrawEmblem(painter, side);
     return picture;
 }
 

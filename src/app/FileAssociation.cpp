@@ -129,4 +129,21 @@ TAssociationResult RegisterFileAssociation(const TFileAssociation &association, 
     return result;
 }
 
+QStringList SystemDataDirectories()
+{
+    QStringList directories = QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation);
+    directories.removeAll(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation));
+    return directories;
+}
+
+bool AssociationInstalled(const QStringList &dataDirectories)
+{
+    for (const QString &directory : dataDirectories) {
+        if (QFileInfo(directory + QStringLiteral("/applications/") + DesktopFileName).isFile()
+            && QFileInfo(directory + QStringLiteral("/mime/packages/") + MimePackageName).isFile())
+            return true;
+    }
+    return false;
+}
+
 } // namespace lumora

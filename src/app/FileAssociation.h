@@ -7,6 +7,9 @@
 //   applications/lumora-viewer.desktop   Exec="<program>" %f, MimeType=<type>;
 //   mime/packages/lumora-vlm.xml         <type> with the glob "*<extension>"
 //
+// An installed package brings both files into a system data folder
+// ($XDG_DATA_DIRS); the program then writes none of its own.
+//
 // Files are written only when their content changes. When the type was not
 // registered before, the desktop's databases are refreshed in the background
 // (update-mime-database, update-desktop-database), when those tools exist.
@@ -16,6 +19,7 @@
 // here throws: failures come back in the result.
 
 #include <QString>
+#include <QStringList>
 
 namespace lumora {
 
@@ -50,5 +54,13 @@ QString DesktopExecLine(const QString &programPath);
 // refresh tools.
 TAssociationResult RegisterFileAssociation(const TFileAssociation &association, QString dataHome = QString(),
                                            bool refreshDatabases = true);
+
+// The system's data folders ($XDG_DATA_DIRS): the XDG data directories but
+// the user's own.
+QStringList SystemDataDirectories();
+
+// Whether one of dataDirectories holds both the desktop entry and the MIME
+// package under the names the program writes, as an installed package does.
+bool AssociationInstalled(const QStringList &dataDirectories);
 
 } // namespace lumora

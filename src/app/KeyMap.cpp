@@ -30,6 +30,7 @@ std::vector<KeyBinding> buildBindings()
         {Qt::Key_Left, M::Any, true, C::NextPage, 0},
         {Qt::Key_End, M::CtrlOnly, true, C::LastPage, 0},
         {Qt::Key_Home, M::CtrlOnly, true, C::FirstPage, 0},
+        {Qt::Key_P, M::CtrlOnly, true, C::Print, 0},
     };
     for (int theme = 0; theme < 7; ++theme)
         table.push_back({Qt::Key_1 + theme, M::AltOnly, true, C::SelectTheme, theme});

@@ -46,6 +46,8 @@ enum class ViewerCommand {
     // Commands of the menu only.
     Reopen,             // argument: index in the recent list
     SaveAs,
+    Print,
+    PrintPreview,
     Properties,
     SelectLanguage,     // argument: language 0..2
     Legend,             // intonation legend

@@ -1,20 +1,21 @@
 #pragma once
 // TOperationState: the one operation the viewer may have under way (opening a
-// sura, drawing a page, exporting the pages, loading a recording). A command
-// that would change the open book, the way or the page starts only when
-// nothing is under way; otherwise it is refused, so that no command ever runs
-// inside another one (a message box or a signal handler of the first command
-// lets events run).
+// sura, drawing a page, exporting or printing the pages, loading a recording).
+// A command that would change the open book, the way or the page starts only
+// when nothing is under way; otherwise it is refused, so that no command ever
+// runs inside another one (a message box or a signal handler of the first
+// command lets events run).
 //
 // The operation lasts as long as the guard Begin returns: for a command, its
-// own run; for an export, until the last page is written; for a recording,
-// until the audio engine has loaded it or failed. Nothing throws.
+// own run; for an export, until the last page is written; for a print job,
+// until its last page is printed or it is cancelled; for a recording, until
+// the audio engine has loaded it or failed. Nothing throws.
 
 #include <optional>
 
 namespace lumora {
 
-enum class Operation { None, Open, Draw, Export, AudioLoad };
+enum class Operation { None, Open, Draw, Export, AudioLoad, Print };
 
 class TOperationState;
 

@@ -296,6 +296,10 @@ void TSlideFrm::runCommand(const KeyCommand &command)
         return showCentredMenu();
     case C::SaveAs:
         return saveAs();
+    case C::Print:
+        return print();
+    case C::PrintPreview:
+        return printPreview();
     case C::Properties:
         return properties();
     case C::About:
@@ -407,7 +411,9 @@ void TSlideFrm::saveAs()
     QString filter = QStringLiteral("Portable Network Graphics (*.png)");
     const QString name = QFileDialog::getSaveFileName(
         this, LoadText(TextId(5118, m_viewer->Language())), QString(),
-        QStringLiteral("Portable Network Graphics (*.png);;JPEG Image (*.jpg);;Windows Bitmap (*.bmp)"), &filter);
+        QStringLiteral("Portable Network Graphics (*.png);;JPEG Image (*.jpg);;Windows Bitmap (*.bmp);;"
+                       "PDF Document (*.pdf)"),
+        &filter);
     if (name.isEmpty())
         return;
     QString file = name;
@@ -417,6 +423,8 @@ void TSlideFrm::saveAs()
             file += QStringLiteral(".jpg");
         else if (filter.contains(QStringLiteral("*.bmp")))
             file += QStringLiteral(".bmp");
+        else if (filter.contains(QStringLiteral("*.pdf")))
+            file += QStringLiteral(".pdf");
         else
             file += QStringLiteral(".png");
     }
@@ -425,20 +433,25 @@ void TSlideFrm::saveAs()
         showExportProgress(0, m_viewer->PageCount());
 }
 
+QProgressDialog *TSlideFrm::makeJobProgress(const QString &name, const QAction *command)
+{
+    // Made without texts it has its Cancel button.
+    auto *progress = new QProgressDialog(this);
+    progress->setObjectName(name);
+    progress->setWindowTitle(Title);
+    progress->setLabelText(withoutDots(command->text()));
+    progress->setAutoClose(false);
+    progress->setAutoReset(false);
+    progress->setMinimumDuration(0);
+    progress->show();
+    return progress;
+}
+
 void TSlideFrm::showExportProgress(int pagesDone, int pageCount)
 {
     if (!m_exportProgress) {
-        const QString caption = withoutDots(m_menu->SaveAs1->text());
-        // Made without texts it has its Cancel button.
-        m_exportProgress = new QProgressDialog(this);
-        m_exportProgress->setObjectName(QStringLiteral("ExportProgress"));
-        m_exportProgress->setWindowTitle(Title);
-        m_exportProgress->setLabelText(caption);
-        m_exportProgress->setAutoClose(false);
-        m_exportProgress->setAutoReset(false);
-        m_exportProgress->setMinimumDuration(0);
+        m_exportProgress = makeJobProgress(QStringLiteral("ExportProgress"), m_menu->SaveAs1);
         connect(m_exportProgress, &QProgressDialog::canceled, m_viewer.get(), &TViewer::CancelExport);
-        m_exportProgress->show();
     }
     m_exportProgress->setMaximum(pageCount);
     m_exportProgress->setValue(pagesDone);
@@ -451,9 +464,13 @@ void TSlideFrm::endExport(const QString &error)
         m_exportProgress = nullptr;
     }
     if (!error.isEmpty())
-        QMessageBox::critical(this, Title,
-                              LoadText(TextId(CommandFailedText, m_viewer->Language()))
-                                  .arg(withoutDots(m_menu->SaveAs1->text()), error));
+        showCommandFailure(m_menu->SaveAs1, error);
+}
+
+void TSlideFrm::showCommandFailure(const QAction *command, const QString &error)
+{
+    QMessageBox::critical(this, Title,
+                          LoadText(TextId(CommandFailedText, m_viewer->Language())).arg(withoutDots(command->text()), error));
 }
 
 void TSlideFrm::properties()

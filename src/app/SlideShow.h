@@ -24,6 +24,7 @@
 // its progress in a window with Cancel, the main window staying usable meanwhile.
 
 #include "app/KeyMap.h"
+#include "app/PagePrint.h"
 #include "app/Viewer.h"
 
 #include <QImage>
@@ -32,6 +33,7 @@
 #include <functional>
 #include <memory>
 
+class QAction;
 class QLabel;
 class QProgressBar;
 class QProgressDialog;
@@ -108,6 +110,11 @@ private:
     void goToVerse();
     void goToHizb();
     void saveAs();
+    // Printing (SlideShowPrint.cpp): the print dialog, then the job on the
+    // thread pool; the preview of the sura's pages.
+    void print();
+    void printPreview();
+    void endPrint(const QString &error);
     void properties();
     void about();
     void escape();
@@ -115,6 +122,10 @@ private:
     // Beeps and returns true while the viewer has an operation under way.
     bool refusedWhileBusy();
     bool openingRefused();
+    // A progress window with a Cancel button, shown at once.
+    QProgressDialog *makeJobProgress(const QString &name, const QAction *command);
+    // "<command> failed:" and the error, in a message box.
+    void showCommandFailure(const QAction *command, const QString &error);
     void showExportProgress(int pagesDone, int pageCount);
     void endExport(const QString &error);
     // The reference windows (SlideShowReference.cpp): the word window made
@@ -141,6 +152,8 @@ private:
     QLabel *m_hijriDateLabel = nullptr;
     QProgressBar *m_progressBar = nullptr;
     QProgressDialog *m_exportProgress = nullptr; // while Save As writes the pages
+    std::unique_ptr<TPrintJob> m_printJob;       // the pages being printed
+    QProgressDialog *m_printProgress = nullptr;  // while they are
     TCornerPads *m_pads = nullptr;
     std::unique_ptr<BarAdapter> m_bar;
     TScreenSaverInhibitor *m_inhibitor = nullptr;

@@ -12,10 +12,12 @@
 #include "foundation/HijriDate.h"
 #include "foundation/StringTable.h"
 #include "render/PageExport.h"
+#include "render/PdfDocument.h"
 
 #include <QDate>
 #include <QScopeGuard>
 
+#include <algorithm>
 #include <utility>
 
 namespace lumora {
@@ -33,7 +35,7 @@ TViewerSetUp ProgramSetUp()
 {
     TViewerSetUp setUp;
     setUp.DataFolder = DataFolder();
-    setUp.FontsFolder = ProgramFolder() + QStringLiteral("fonts");
+    setUp.FontsFolder = ProgramFontsFolder();
     setUp.SettingsFile = SettingsStore::defaultFilePath();
     return setUp;
 }
@@ -581,11 +583,25 @@ void TViewer::SaveAllPages(const QString &fileName)
     auto operation = beginCommand(Operation::Export);
     if (!operation)
         return;
-    m_export = std::make_unique<TPageExport>(RecordAllPages(m_session.View), fileName);
+    TExportOptions options;
+    options.DocumentTitle = SuraDocumentTitle(CurrentSura(), m_selection.way);
+    m_export = std::make_unique<TPageExport>(RecordAllPages(m_session.View), fileName, options);
     m_exportOperation = std::move(operation);
     connect(m_export.get(), &TPageExport::Progressed, this,
             [this, pageCount = m_export->PageCount()](int done) { emit ExportProgressed(done, pageCount); });
     connect(m_export.get(), &TPageExport::Finished, this, &TViewer::endExport);
+}
+
+std::optional<TPageJob> TViewer::BeginPrintJob(int first, int last)
+{
+    if (!HasPages())
+        return std::nullopt;
+    auto operation = beginCommand(Operation::Print);
+    if (!operation)
+        return std::nullopt;
+    first = std::clamp(first, 1, PageCount());
+    last = std::clamp(last, first, PageCount());
+    return TPageJob{RecordPages(m_session.View, first, last), first, std::move(*operation)};
 }
 
 void TViewer::CancelExport()

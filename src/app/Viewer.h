@@ -44,10 +44,20 @@
 #include <memory>
 #include <optional>
 #include <unordered_set>
+#include <vector>
 
 namespace lumora {
 
 class TPageExport;
+
+// Pages of the open sura recorded for a job that runs apart from the viewer
+// (printing and its preview), and the operation it is: the viewer refuses the
+// commands that would change the open book until the job drops it.
+struct TPageJob {
+    std::vector<TPageScreen> Pages;
+    int FirstPageNumber = 1;
+    TOperationGuard Operation;
+};
 
 // Where the viewer finds what it reads, and the screen it composes for.
 struct TViewerSetUp {
@@ -179,13 +189,19 @@ public:
     // when no word (a verse end is none) lies there.
     bool RequestCommentAt(QPointF screen);
 
-    // Starts saving every page of the sura as pictures (PageExport.h): the
+    // Starts saving every page of the sura as pictures or as a PDF document
+    // titled with the sura and the transmission (PageExport.h): the
     // pages are recorded here, then written on the thread pool while the
     // viewer goes on; ExportProgressed and ExportFinished follow. The export
     // is the operation under way until it finishes.
     void SaveAllPages(const QString &fileName);
     // The pages of the export not yet begun are not written; ExportFinished follows.
     void CancelExport();
+
+    // Records pages first..last (from 1, lowered to the sura's pages) for a
+    // print job. Nothing without pages, or while another operation is under
+    // way (CommandRefused is signalled).
+    std::optional<TPageJob> BeginPrintJob(int first, int last);
 
     // Stores the reading position (when a page was shown in this run), the
     // recent list and the view settings, then signals Closing. A store that

@@ -27,6 +27,8 @@ TViewerMenu::TViewerMenu(QWidget *parent) : QMenu(parent)
     Reopen1 = addMenu(QStringLiteral("Reopen"));
     Reopen1->setObjectName(QStringLiteral("Reopen1"));
     SaveAs1 = addItem(this, QStringLiteral("Save As..."), QStringLiteral("SaveAs1"), {}, C::SaveAs);
+    Print1 = addItem(this, QStringLiteral("Print..."), QStringLiteral("Print1"), QKeySequence(Qt::CTRL | Qt::Key_P), C::Print);
+    PrintPreview1 = addItem(this, QStringLiteral("Print Preview"), QStringLiteral("PrintPreview1"), {}, C::PrintPreview);
     ISNAD1 = addItem(this, QStringLiteral("Reading Predication"), QStringLiteral("ISNAD1"), QKeySequence(Qt::Key_F12),
                      C::ReadingPredication);
     Properties1 = addItem(this, QStringLiteral("Properties..."), QStringLiteral("Properties1"), {}, C::Properties);
@@ -167,6 +169,7 @@ void TViewerMenu::SetCaptions(int language)
     };
     const Caption captions[] = {
         {Open1, 5001, true},        {Reopen1->menuAction(), 5002, false}, {SaveAs1, 5118, false},
+        {Print1, 5004, false},      {PrintPreview1, 5005, false},
         {Help1, 5037, false},       {Properties1, 5099, true},            {ISNAD1, 5036, false},
         {Legend1, 5119, false},     {Tuning1, 5120, false},               {About1, 5038, true},
         {Exit1, 5006, false},       {GotoAya1, 5013, true},               {GotoPage1, 5014, true},
@@ -206,7 +209,7 @@ void TViewerMenu::CheckOptions(const std::function<bool(int tag)> &checked)
 
 void TViewerMenu::EnablePageCommands(bool enabled)
 {
-    for (QAction *action : {SaveAs1, Properties1, Settings1, Themes1, Legend1, Tuning1, First1, Last1, Next1,
+    for (QAction *action : {SaveAs1, Print1, PrintPreview1, Properties1, Settings1, Themes1, Legend1, Tuning1, First1, Last1, Next1,
                             Previous1, GotoAya1, GotoPage1, CommentWord1})
         action->setEnabled(enabled);
 }

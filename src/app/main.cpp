@@ -50,8 +50,10 @@ int main(int argc, char **argv)
     splash->Step(QStringLiteral("Initialize.."));
     splash->Step(QStringLiteral("Start.."));
 
-    // The desktop learns that ".vlm" files are ours; a failure changes nothing else.
-    RegisterFileAssociation(ViewerFileAssociation());
+    // The desktop learns that ".vlm" files are ours, unless an installed package
+    // told it already; a failure changes nothing else.
+    if (!AssociationInstalled(SystemDataDirectories()))
+        RegisterFileAssociation(ViewerFileAssociation());
     // The settings record where the comments are kept.
     RegisterCommentStore();
     TSlideFrm mainWindow;

@@ -3,6 +3,9 @@
 #include "document/Archive.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
 
 namespace lumora {
 
@@ -14,14 +17,39 @@ QString ProgramFolder()
     return folder;
 }
 
+QString LocateProgramFolder(const QString &name, const QString &programFolder, const QStringList &dataDirectories)
+{
+    const QString beside = programFolder + name + QLatin1Char('/');
+    QStringList candidates{beside, programFolder + QStringLiteral("../share/lumora-viewer/") + name + QLatin1Char('/')};
+    for (const QString &directory : dataDirectories)
+        candidates << directory + QStringLiteral("/lumora-viewer/") + name + QLatin1Char('/');
+    for (const QString &candidate : candidates) {
+        // Cleaned first: "bin/../share" is looked up without "bin" itself.
+        const QString folder = QDir::cleanPath(candidate);
+        if (QFileInfo(folder).isDir())
+            return folder + QLatin1Char('/');
+    }
+    return beside;
+}
+
+QStringList XdgDataDirectories()
+{
+    return QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation);
+}
+
 QString DataFolderOf(const QString &programFolder)
 {
-    return programFolder + QStringLiteral("DataLM/");
+    return LocateProgramFolder(QStringLiteral("DataLM"), programFolder, XdgDataDirectories());
 }
 
 QString DataFolder()
 {
     return DataFolderOf(ProgramFolder());
+}
+
+QString ProgramFontsFolder()
+{
+    return LocateProgramFolder(QStringLiteral("fonts"), ProgramFolder(), XdgDataDirectories());
 }
 
 QString WayArchiveName(int way, const QString &dataFolder)

@@ -73,6 +73,27 @@ QRectF TPageMetafile::TextInk() const
     return ink;
 }
 
+QRectF TPageMetafile::Bounds() const
+{
+    QRectF bounds(QPointF(0, 0), QSizeF(m_frame));
+    for (const Command &command : m_commands) {
+        std::visit(Overloaded{
+                       [&](const TextCommand &text) {
+                           if (text.Text)
+                               bounds |= scaledInk(*text.Text, text.XScale).translated(text.Baseline);
+                       },
+                       [&](const FillCommand &fill) { bounds |= QRectF(fill.Rect); },
+                       [&](const LineCommand &line) {
+                           bounds |= QRectF(line.Line.p1(), line.Line.p2()).normalized().adjusted(
+                               -line.Width, -line.Width, line.Width, line.Width);
+                       },
+                       [&](const PictureCommand &picture) { bounds |= QRectF(picture.Target); },
+                   },
+                   command);
+    }
+    return bounds;
+}
+
 void TPageMetafile::ForEachText(const std::function<void(const TShapedText &)> &visit) const
 {
     for (const Command &command : m_commands) {

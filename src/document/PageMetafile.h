@@ -61,6 +61,10 @@ public:
     // The box of the ink of the texts drawn directly (not in nested pictures),
     // in layout units; empty when there is none.
     QRectF TextInk() const;
+    // The box of everything drawn, in layout units: the frame area with what
+    // is drawn outside it (a decorated frame, a footer) united in: the ink of
+    // the texts, the filled rectangles, the lines and the nested pictures' targets.
+    QRectF Bounds() const;
 
     // Calls visit for every text of the metafile, those of nested pictures included.
     void ForEachText(const std::function<void(const TShapedText &)> &visit) const;

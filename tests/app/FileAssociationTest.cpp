@@ -2,6 +2,7 @@
 
 #include "app/FileAssociation.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -74,6 +75,34 @@ TEST(FileAssociation, UsesXdgDataHomeByDefault)
     qputenv("XDG_DATA_HOME", saved);
     EXPECT_TRUE(result.Written);
     EXPECT_TRUE(QFileInfo::exists(home.path() + QStringLiteral("/applications/lumora-viewer.desktop")));
+}
+
+// An installed package puts both files in a system data folder; with only
+// one of them there, or only under another name, the program still writes its own.
+TEST(FileAssociation, InstalledOnlyWhenBothFilesAreInASystemFolder)
+{
+    struct Case {
+        const char *label;
+        QStringList files;
+        bool installed;
+    };
+    const Case cases[] = {
+        {"both", {"applications/lumora-viewer.desktop", "mime/packages/lumora-vlm.xml"}, true},
+        {"desktop_entry_only", {"applications/lumora-viewer.desktop"}, false},
+        {"mime_package_only", {"mime/packages/lumora-vlm.xml"}, false},
+        {"other_names", {"applications/other.desktop", "mime/packages/other.xml"}, false},
+        {"none", {}, false},
+    };
+    for (const Case &c : cases) {
+        QTemporaryDir empty;
+        QTemporaryDir system;
+        for (const QString &file : c.files) {
+            ASSERT_TRUE(QDir().mkpath(QFileInfo(system.filePath(file)).absolutePath()));
+            QFile touched(system.filePath(file));
+            ASSERT_TRUE(touched.open(QIODevice::WriteOnly));
+        }
+        EXPECT_EQ(AssociationInstalled({empty.path(), system.path()}), c.installed) << c.label;
+    }
 }
 
 TEST(FileAssociation, RefusesAProgramPathWithALineBreak)

@@ -42,6 +42,8 @@ const KeyCase keyCases[] = {
     {"Ctrl+End is the last page", Qt::Key_End, Ctrl, true, C::LastPage, 0},
     {"End alone is nothing", Qt::Key_End, None, true, C::None, 0},
     {"Ctrl+Home is the first page", Qt::Key_Home, Ctrl, true, C::FirstPage, 0},
+    {"Ctrl+P prints in the page view", Qt::Key_P, Ctrl, true, C::Print, 0},
+    {"Ctrl+P on the start screen does nothing", Qt::Key_P, Ctrl, false, C::None, 0},
     {"Alt+1 is theme 0", Qt::Key_1, Alt, true, C::SelectTheme, 0},
     {"Alt+3 is theme 2", Qt::Key_3, Alt, true, C::SelectTheme, 2},
     {"Alt+7 is theme 6", Qt::Key_7, Alt, true, C::SelectTheme, 6},

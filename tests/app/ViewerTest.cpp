@@ -16,6 +16,7 @@
 #include "foundation/VerseKey.h"
 #include "render/PageExport.h"
 
+#include <QFile>
 #include <QSignalSpy>
 #include <QThreadPool>
 
@@ -403,6 +404,52 @@ TEST(ViewerSaveAs, ACancelledExportStopsAndAFailedOneNamesTheFile)
     EXPECT_TRUE(finished[1][0].toStringList().isEmpty());
     EXPECT_TRUE(finished[1][1].toString().contains(QStringLiteral("no such folder/Baqara_"))) << finished[1][1].toString().toStdString();
     EXPECT_FALSE(viewer.Busy());
+}
+
+TEST(ViewerSaveAs, APdfDocumentIsOneFileAndTheExportItsOperation)
+{
+    ViewerFolder folder;
+    TViewer viewer(folder.SetUp());
+    viewer.Open(2, warsh());
+    QSignalSpy finished(&viewer, &TViewer::ExportFinished);
+    const QString name = folder.DataFolder() + QStringLiteral("Baqara.pdf");
+    viewer.SaveAllPages(name);
+    EXPECT_EQ(viewer.OperationUnderWay(), Operation::Export);
+    ASSERT_TRUE(finished.wait(60000));
+    EXPECT_EQ(finished[0][0].toStringList(), QStringList{name});
+    EXPECT_TRUE(finished[0][1].toString().isEmpty());
+    EXPECT_FALSE(viewer.Busy());
+    QFile document(name);
+    ASSERT_TRUE(document.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(document.read(5) == "%PDF-");
+}
+
+// Printing records the pages it prints and holds the viewer's operation
+// until the job drops it; the range stays within the sura's pages.
+TEST(ViewerPrint, APrintJobHoldsTheOperationAndKeepsToTheSurasPages)
+{
+    ViewerFolder folder;
+    TViewer viewer(folder.SetUp());
+    EXPECT_FALSE(viewer.BeginPrintJob(1, 1)); // no pages yet
+    viewer.Open(2, hafs());
+    const int count = viewer.PageCount();
+    {
+        std::optional<TPageJob> job = viewer.BeginPrintJob(2, count + 5);
+        ASSERT_TRUE(job);
+        EXPECT_EQ(job->FirstPageNumber, 2);
+        EXPECT_EQ(int(job->Pages.size()), count - 1);
+        EXPECT_EQ(viewer.OperationUnderWay(), Operation::Print);
+        QSignalSpy refused(&viewer, &TViewer::CommandRefused);
+        viewer.Open(1, hafs());
+        EXPECT_FALSE(viewer.BeginPrintJob(1, 1));
+        EXPECT_EQ(refused.size(), 2);
+        EXPECT_EQ(viewer.CurrentSura(), 2);
+    }
+    EXPECT_FALSE(viewer.Busy());
+    std::optional<TPageJob> shown = viewer.BeginPrintJob(0, 0);
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->FirstPageNumber, 1);
+    EXPECT_EQ(shown->Pages.size(), 1u);
 }
 
 // ------------------------------------------------------------- page turns

@@ -5,6 +5,7 @@
 #include "document/Archive.h"
 #include "document/DataFolder.h"
 
+#include <QDir>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -24,6 +25,45 @@ TEST(DataFolderTest, NamesFollowTheProgramFolder)
     EXPECT_EQ(WayArchiveName(7, QStringLiteral("/d/")), QStringLiteral("/d/LumoraL_7.vlm"));
     EXPECT_EQ(WayArchiveName(46), DataFolder() + QStringLiteral("LumoraL_46.vlm"));
 }
+
+// Where the program's folders are found: which folders exist in a scratch
+// tree, and which one is taken. "bin/" is the program folder; "home/" and
+// "system/" are the XDG data directories, in that order.
+struct LocateCase {
+    const char *label;
+    QStringList existing;
+    const char *expected;
+};
+
+class LocateProgramFolderTest : public ::testing::TestWithParam<LocateCase> {};
+
+TEST_P(LocateProgramFolderTest, TakesTheFirstThatExists)
+{
+    QTemporaryDir dir;
+    const QString root = dir.path() + QLatin1Char('/');
+    for (const QString &folder : GetParam().existing)
+        ASSERT_TRUE(QDir().mkpath(root + folder));
+    const QString found = LocateProgramFolder(QStringLiteral("DataLM"), root + QStringLiteral("bin/"),
+                                              {root + QStringLiteral("home"), root + QStringLiteral("system")});
+    EXPECT_EQ(found, root + QString::fromLatin1(GetParam().expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LocateProgramFolderTest,
+    ::testing::Values(
+        LocateCase{"beside_the_program_first",
+                   {"bin/DataLM", "share/lumora-viewer/DataLM", "home/lumora-viewer/DataLM"},
+                   "bin/DataLM/"},
+        LocateCase{"installed_prefix_next", {"share/lumora-viewer/DataLM", "home/lumora-viewer/DataLM"},
+                   "share/lumora-viewer/DataLM/"},
+        LocateCase{"user_data_before_system_data", {"home/lumora-viewer/DataLM", "system/lumora-viewer/DataLM"},
+                   "home/lumora-viewer/DataLM/"},
+        LocateCase{"system_data_last", {"system/lumora-viewer/DataLM", "bin/fonts"},
+                   "system/lumora-viewer/DataLM/"},
+        LocateCase{"a_prefix_without_the_folder_is_passed_over", {"share/lumora-viewer", "home/lumora-viewer/DataLM"},
+                   "home/lumora-viewer/DataLM/"},
+        LocateCase{"none_names_the_place_beside_the_program", {}, "bin/DataLM/"}),
+    [](const auto &info) { return std::string(info.param.label); });
 
 // A data folder holding the archives of ways 26 and 7, each with an item
 // telling which way it belongs to.

@@ -5,6 +5,8 @@
 #include "document/SyntheticBook.h"
 
 #include "render/PageExport.h"
+#include "render/PagePaper.h"
+#include "render/PdfDocument.h"
 #include "render/PageView.h"
 #include "foundation/Error.h"
 #include "document/Archive.h"
@@ -16,7 +18,10 @@
 #include "document/TitleDecoration.h"
 
 #include <QDir>
+#include <QFile>
+#include <QRegularExpression>
 #include <QImageReader>
+#include <QPainter>
 #include <QTemporaryDir>
 #include <QtConcurrent/QtConcurrentRun>
 
@@ -450,6 +455,155 @@ TEST(PageExport, WriteErrorStopsTheExportNamingTheFile)
     }
     EXPECT_EQ(fixture.view.Sura.PageIndex, 2);
     EXPECT_EQ(fixture.view.Sura.Page->PageNumber, 3);
+}
+
+// The PDF document holds text in embedded fonts, not pictures of the screen:
+// its only pictures are the title decorations. Qt writes the objects'
+// dictionaries uncompressed, so they can be counted in the file itself.
+int countIn(const QByteArray &bytes, const char *pattern)
+{
+    int count = 0;
+    for (auto match = QRegularExpression(QString::fromLatin1(pattern)).globalMatch(QString::fromLatin1(bytes));
+         match.hasNext(); match.next())
+        ++count;
+    return count;
+}
+
+TEST(PagePaper, APageIsAsLargeAsTheSheetAllowsAndCentred)
+{
+    const struct {
+        const char *name;
+        QSize display;
+        QRectF sheet;
+        QRectF expected;
+    } cases[] = {
+        {"a tall page on a taller sheet", {200, 300}, {0, 0, 400, 900}, {0, 150, 400, 600}},
+        {"a tall page on a wide sheet", {200, 300}, {0, 0, 900, 600}, {250, 0, 400, 600}},
+        {"the sheet's own offset", {100, 100}, {10, 20, 100, 200}, {10, 70, 100, 100}},
+        {"no page", {0, 0}, {0, 0, 100, 100}, {}},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(PageRectOnPaper(c.display, c.sheet), c.expected) << c.name;
+}
+
+// What a page draws beyond its frame area (the decorated frame, the footer)
+// is part of what goes onto paper, scaled as the screen scales it.
+TEST(PagePaper, ThePageExtentTakesInWhatIsDrawnAroundTheFrameArea)
+{
+    TPageScreen page;
+    page.Display = QSize(200, 300); // half the layout units
+    page.Page.Reset(QSize(400, 600));
+    EXPECT_EQ(PageExtent(page), QRectF(0, 0, 200, 300));
+    page.Page.FillRect(QRect(-40, -20, 10, 10), Qt::green);
+    page.Page.DrawLine(QPoint(100, 640), QPoint(420, 640), Qt::black, Qt::SolidLine, 2);
+    EXPECT_EQ(PageExtent(page), QRectF(-20, -10, 231, 331));
+    page.Display = QSize();
+    EXPECT_TRUE(PageExtent(page).isEmpty());
+}
+
+// Printing puts the page on the paper's colour, not the theme's page colour,
+// and draws nothing outside the page's rectangle.
+TEST(PagePaper, ThePageIsDrawnOnTheColourGivenWithinItsRectangle)
+{
+    ViewFixture fixture;
+    TPageView &view = fixture.view;
+    view.OpenSura(2, 26, 1);
+    TPageScreen page = view.RecordPageScreen(1);
+    page.PageColor = QColor(250, 240, 200);
+    const QRectF target = PageRectOnPaper(PageExtent(page).size(), QRectF(0, 0, 400, 400));
+    const auto drawnOn = [&](const QColor &paper) {
+        QImage sheet(400, 400, QImage::Format_RGB32);
+        sheet.fill(Qt::black);
+        QPainter painter(&sheet);
+        DrawPageOnPaper(painter, page, target, paper);
+        return sheet;
+    };
+    const QImage white = drawnOn(Qt::white);
+    const QImage blue = drawnOn(Qt::blue);
+    int paper = 0;
+    int ink = 0;
+    for (int y = 0; y < 400; ++y) {
+        for (int x = 0; x < 400; ++x) {
+            const bool inside = target.adjusted(-1, -1, 1, 1).contains(x, y);
+            if (!inside) {
+                ASSERT_EQ(white.pixelColor(x, y), QColor(Qt::black)) << x << "," << y;
+                continue;
+            }
+            paper += white.pixelColor(x, y) == QColor(Qt::white) && blue.pixelColor(x, y) == QColor(Qt::blue);
+            ink += white.pixelColor(x, y) == blue.pixelColor(x, y) && white.pixelColor(x, y) != QColor(Qt::black);
+        }
+    }
+    EXPECT_GT(paper, 10000) << "the page stands on the paper's colour";
+    EXPECT_GT(ink, 500) << "its text and frame are drawn over it";
+}
+
+TEST(PdfExport, WritesOneDocumentOfOnePdfPagePerMushafPage)
+{
+    ViewFixture fixture;
+    TPageView &view = fixture.view;
+    view.OpenSura(2, 26, 1);
+    view.ShowPage(false);
+    const qint64 screen = view.ScreenBitmap.cacheKey();
+    const QString name = fixture.folder.path() + QStringLiteral("/Baqara.Pdf");
+
+    const QStringList written = SaveAllPages(view, name);
+    EXPECT_EQ(written, QStringList{name});
+    QFile file(name);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray pdf = file.readAll();
+    EXPECT_TRUE(pdf.startsWith("%PDF-"));
+    EXPECT_EQ(countIn(pdf, "/Type\\s*/Page\\b"), 3);
+    EXPECT_GE(countIn(pdf, "/FontFile2"), 1);
+    // The title decoration behind the first page; no page drawn as a picture.
+    EXPECT_LE(countIn(pdf, "/Subtype\\s*/Image"), 1);
+    // Each PDF page has the proportions of the page on screen, frame and footer included.
+    const QSizeF extent = PageExtent(view.RecordPageScreen(0)).size();
+    const QRegularExpressionMatch box = QRegularExpression(QStringLiteral("/MediaBox\\s*\\[0 0 ([\\d.]+) ([\\d.]+)\\]"))
+                                            .match(QString::fromLatin1(pdf));
+    ASSERT_TRUE(box.hasMatch());
+    EXPECT_NEAR(box.captured(1).toDouble() / box.captured(2).toDouble(), extent.width() / extent.height(), 0.01);
+    EXPECT_EQ(view.Sura.PageIndex, 1);
+    EXPECT_EQ(view.ScreenBitmap.cacheKey(), screen);
+}
+
+TEST(PdfExport, TheTitleNamesTheSuraAndTheTransmission)
+{
+    EXPECT_EQ(SuraDocumentTitle(2, 3), QStringLiteral("سورة البقرة - رواية ورش عن نافع"));
+    EXPECT_EQ(SuraDocumentTitle(1, 26), QStringLiteral("سورة الفاتحة - رواية حفص عن عاصم"));
+}
+
+TEST(PdfExport, AFailedDocumentLeavesTheFileThereAsItWas)
+{
+    ViewFixture fixture;
+    fixture.view.OpenSura(2, 26);
+    const QString missing = fixture.folder.path() + QStringLiteral("/missing/Out.pdf");
+    try {
+        SaveAllPages(fixture.view, missing);
+        FAIL() << "expected an error";
+    } catch (const Error &error) {
+        EXPECT_TRUE(error.message().contains(missing)) << error.what();
+    }
+
+    // Pages beyond the sura fail before anything is written.
+    const QString existing = fixture.folder.path() + QStringLiteral("/Out.pdf");
+    QFile file(existing);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("before");
+    file.close();
+    EXPECT_THROW(SavePages(fixture.view, 2, 4, existing, {}), Error);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), QByteArray("before"));
+}
+
+TEST(PageExport, ARangeOfPagesIsNamedByTheirNumbersInTheSura)
+{
+    ViewFixture fixture;
+    fixture.view.OpenSura(2, 26);
+    const QString stem = fixture.folder.path() + QStringLiteral("/Out_");
+    EXPECT_EQ(SavePages(fixture.view, 2, 3, fixture.folder.path() + QStringLiteral("/Out.png"), {}),
+              (QStringList{stem + "2.png", stem + "3.png"}));
+    for (const auto &[first, last] : {std::pair{0, 1}, std::pair{3, 2}, std::pair{1, 4}})
+        EXPECT_THROW(RecordPages(fixture.view, first, last), Error) << first << "-" << last;
 }
 
 } // namespace

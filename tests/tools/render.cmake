@@ -51,7 +51,19 @@ render_test(export_all_pages
   EXPECT "Tawba_1.jpg\n.*Tawba_2.jpg\n.*Tawba_3.jpg")
 render_test(export_unknown_extension
   ARGS export ${data} --way 26 --sura 9 -o ${render_dir}/Tawba.tiff
-  EXPECT "the extension must be .png, .jpg or .bmp" CODE 2)
+  EXPECT "the extension must be .png, .jpg, .bmp or .pdf" CODE 2)
+render_test(export_pdf_of_a_page_range
+  ARGS export ${data} --way 26 --sura 9 --pages 2-3 -o ${render_dir}/Tawba.pdf
+  EXPECT "Tawba.pdf")
+render_test(export_page_range_of_pictures_named_by_page
+  ARGS export ${data} --way 26 --sura 9 --pages 3 -o ${render_dir}/Range.png
+  EXPECT "Range_3.png")
+render_test(export_page_range_beyond_the_sura
+  ARGS export ${data} --way 26 --sura 9 --pages 2-9 -o ${render_dir}/Beyond.pdf
+  EXPECT "pages 2-9 are not pages of the sura, which has 3" CODE 1)
+render_test(export_page_range_backwards
+  ARGS export ${data} --way 26 --sura 9 --pages 3-2 -o ${render_dir}/Backwards.pdf
+  EXPECT "--pages must be A-B" CODE 2)
 
 # The first word of the first line of page 2 starts at the right guide (570)
 # and its line box holds the point just above the baseline (Ascent - 1).

@@ -45,7 +45,7 @@ int compose(const QStringList &arguments)
         "nothing is written when they have a problem."));
     parser.addOption({QStringLiteral("sources"), QStringLiteral("Folder of the Mushaf sources (data/sources)."), QStringLiteral("DIR")});
     parser.addOption({QStringLiteral("out"), QStringLiteral("Folder in which DataLM/ is made."), QStringLiteral("DIR")});
-    parser.addOption({QStringLiteral("fonts"), QStringLiteral("Folder of the program's font files (default: fonts/ beside the program)."),
+    parser.addOption({QStringLiteral("fonts"), QStringLiteral("Folder of the program's font files (default: the installed fonts/, beside the program first)."),
                       QStringLiteral("DIR")});
     parser.addOption({QStringLiteral("password"), QStringLiteral("Password of the archive items (default: the archive password setting)."),
                       QStringLiteral("P")});
@@ -60,7 +60,7 @@ int compose(const QStringList &arguments)
     options.SourcesFolder = parser.value(QStringLiteral("sources"));
     options.OutputFolder = parser.value(QStringLiteral("out"));
     options.FontsFolder = parser.isSet(QStringLiteral("fonts")) ? parser.value(QStringLiteral("fonts"))
-                                                                : ProgramFolder() + QStringLiteral("fonts");
+                                                                : ProgramFontsFolder();
     options.Password = parser.isSet(QStringLiteral("password")) ? parser.value(QStringLiteral("password")) : ArchivePassword();
     if (parser.isSet(QStringLiteral("suras")))
         options.Suras = numberList(parser.value(QStringLiteral("suras")), QStringLiteral("suras"), 1, 114);

@@ -72,7 +72,7 @@ TPathNode *NodeAtPath(const TPathTree &tree, const std::vector<int> &path, const
 void AddOptions(QCommandLineParser &parser)
 {
     parser.addPositionalArgument(QStringLiteral("action"), QStringLiteral("layout or export"));
-    parser.addOption({QStringLiteral("data"), QStringLiteral("Data folder holding the way archives (default: DataLM/ beside the program)."),
+    parser.addOption({QStringLiteral("data"), QStringLiteral("Data folder holding the way archives (default: the installed DataLM/, beside the program first)."),
                       QStringLiteral("DIR")});
     parser.addOption({QStringLiteral("way"), QStringLiteral("Way 1..46; the graph is that of the reading the way belongs to."),
                       QStringLiteral("W")});

@@ -24,11 +24,11 @@ namespace lumora::cli {
 
 inline void addPageSessionOptions(QCommandLineParser &parser, bool withScreen)
 {
-    parser.addOption({QStringLiteral("data"), QStringLiteral("Data folder holding the way archives (default: DataLM/ beside the program)."),
+    parser.addOption({QStringLiteral("data"), QStringLiteral("Data folder holding the way archives (default: the installed DataLM/, beside the program first)."),
                       QStringLiteral("DIR")});
     parser.addOption({QStringLiteral("way"), QStringLiteral("Way 1..46 whose archive is read."), QStringLiteral("W")});
     parser.addOption({QStringLiteral("sura"), QStringLiteral("Sura 1..114."), QStringLiteral("S")});
-    parser.addOption({QStringLiteral("fonts"), QStringLiteral("Folder of the program's font files (default: fonts/ beside the program)."),
+    parser.addOption({QStringLiteral("fonts"), QStringLiteral("Folder of the program's font files (default: the installed fonts/, beside the program first)."),
                       QStringLiteral("DIR")});
     parser.addOption({QStringLiteral("password"), QStringLiteral("Password of the archive items (default: the archive password setting)."),
                       QStringLiteral("P")});
@@ -86,7 +86,7 @@ inline std::unique_ptr<TPageSession> openPageSession(const QCommandLineParser &p
         start.Theme = intOr(parser, QStringLiteral("theme"), 0, ThemeCount - 1, 0);
         start.SettingsBits = uint32_t(intOr(parser, QStringLiteral("settings"), 0, 63, int(DefaultSettingsBits)));
     }
-    start.FontsFolder = folderOption(parser, QStringLiteral("fonts"), ProgramFolder() + QStringLiteral("fonts/"));
+    start.FontsFolder = folderOption(parser, QStringLiteral("fonts"), ProgramFontsFolder());
     start.DataFolder = folderOption(parser, QStringLiteral("data"), DataFolder());
     start.Password = parser.isSet(QStringLiteral("password")) ? parser.value(QStringLiteral("password")) : ArchivePassword();
     start.FontMissing = [](const QString &family) {
