@@ -13,6 +13,7 @@ packages=(
   libemf-dev qt6-svg-dev fonts-noto-core
   fonts-dejavu-core fonts-hosny-amiri
   libqt6sql6-sqlite libqt6sql6-psql postgresql
+  pulseaudio pulseaudio-utils
   desktop-file-utils appstream lintian poppler-utils dpkg-dev fakeroot
   "$@"
 )
