@@ -7,6 +7,7 @@
 #include "document/DrawingColor.h"
 #include "document/FontTable.h"
 #include "document/FramePainter.h"
+#include "document/NeighbourPages.h"
 #include "document/OpeningPanel.h"
 #include "document/SignGlyph.h"
 #include "document/UnderlinePieces.h"
@@ -142,6 +143,8 @@ private:
     void picture(int64_t x, int64_t y, const std::shared_ptr<const TPageMetafile> &picture);
     QColor paint(TColor color) const { return ToQColor(color, m_context.Resolver); }
     QString wide(const QByteArray &text) const { return m_context.Glyphs.Wide(text); }
+    // A number in Arabic-Indic digits, or in western ones with UseWesternDigits.
+    QString digits(int number) const;
     TColor paletteEntry(int index) const;
     // What lies under a text drawn at (x, y): the last area filled under the
     // centre of its glyphs (or under (x, y) without them), else the backdrop
@@ -414,6 +417,16 @@ void PageDrawing::DrawOpeningPanel()
     m_color = savedColor;
 }
 
+QString PageDrawing::digits(int number) const
+{
+    QString text = QString::number(number);
+    if (!m_layout.UseWesternDigits) {
+        for (QChar &digit : text)
+            digit = QChar(char16_t(ArabicIndicZero + digit.digitValue()));
+    }
+    return text;
+}
+
 void PageDrawing::DrawFooter()
 {
     const QString savedFamily = m_family;
@@ -433,6 +446,14 @@ void PageDrawing::DrawFooter()
     m_size = FooterSuraNameFontSize;
     if (!m_context.FooterSuraName.isEmpty())
         text(left + (FrameTile + 34) * FooterDesignScale, y, wide(m_context.FooterSuraName));
+    // The printed Mushaf page the readers cite, ending at the frame's right edge.
+    if (const std::optional<int> printedPage = PrintedPageOf(m_page)) {
+        m_size = FooterNumberFontSize;
+        const QString number = digits(*printedPage);
+        const int64_t right = int64_t(m_book.HStripWidth) - m_book.FrameOverhangX + FrameTile;
+        const int64_t width = std::lround(QFontMetricsF(CanvasFont(m_family, m_size)).horizontalAdvance(number));
+        text(right - width, y, number);
+    }
 
     m_family = savedFamily;
     m_size = savedSize;
@@ -725,11 +746,7 @@ void PageDrawing::DrawVerseMarkerText(int64_t x, int64_t y, const TWordParams &r
 // digits, so that it does not fall between them.
 void PageDrawing::DrawBulletAndNumber(int64_t x, int64_t baseline, const TWordParams &r)
 {
-    QString number = QString::number(r.VerseNumber);
-    if (!m_layout.UseWesternDigits) {
-        for (QChar &digit : number)
-            digit = QChar(char16_t(ArabicIndicZero + digit.digitValue()));
-    }
+    const QString number = digits(r.VerseNumber);
     const QString savedFamily = m_family;
     const QFontMetricsF digits(CanvasFont(BulletNumberFontName, m_size));
     const int64_t numberX = x + (int64_t(m_layout.MarkerWidth) - std::lround(digits.horizontalAdvance(number))) / 2;

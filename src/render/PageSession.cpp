@@ -42,6 +42,15 @@ void TPageSession::OpenWay(int way)
         loadLayout();
 }
 
+const TPrintedPages &TPageSession::PrintedPages()
+{
+    if (m_openWay == 0)
+        throw Error(QStringLiteral("No way archive is open to find the printed pages in"));
+    if (const auto known = m_printedPages.find(m_openWay); known != m_printedPages.end())
+        return known->second;
+    return m_printedPages.emplace(m_openWay, ReadPrintedPages(m_archive, m_openWay)).first->second;
+}
+
 void TPageSession::loadLayout()
 {
     // The current sura lives in the record; a record read late keeps it.

@@ -22,12 +22,14 @@
 #include "document/Archive.h"
 #include "document/CanvasFont.h"
 #include "document/LayoutFile.h"
+#include "document/PrintedPages.h"
 
 #include <QSize>
 #include <QString>
 
 #include <cstdint>
 #include <functional>
+#include <map>
 
 namespace lumora {
 
@@ -67,6 +69,11 @@ public:
     // failure the archive that was open stays open.
     void OpenWay(int way);
 
+    // Where the printed pages of the open way are: read from its archive at
+    // the first request for that way, then kept. Throws what ReadPrintedPages
+    // throws, and lumora::Error while no way is open.
+    const TPrintedPages &PrintedPages();
+
 private:
     void loadLayout();
 
@@ -75,6 +82,7 @@ private:
 
     int m_openWay = 0;
     bool m_layoutLoaded = false;
+    std::map<int, TPrintedPages> m_printedPages; // by way
 };
 
 // What a start needs; the defaults are those of the command-line tool.

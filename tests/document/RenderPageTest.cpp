@@ -515,6 +515,54 @@ TEST(Footer, ShowsPageOfPagesSuraNumberAndNameBelowTheFrame)
     EXPECT_EQ(footer[0].colour, Painted(fixture.layout.TextColor));
 }
 
+struct FooterPrintedPageCase {
+    const char *name;
+    bool westernDigits;
+    const char *expected; // UTF-8
+};
+
+const FooterPrintedPageCase FooterPrintedPageCases[] = {
+    {"arabic_indic_digits", false, "\u0664\u0662"},
+    {"western_digits", true, "42"},
+};
+
+class FooterPrintedPage : public ::testing::TestWithParam<FooterPrintedPageCase> {};
+
+// The printed page of the page's words ends at the frame's right edge, on the
+// footer's baseline, in the footer's font and colour and in the digits chosen.
+TEST_P(FooterPrintedPage, EndsAtTheFramesRightEdge)
+{
+    const FooterPrintedPageCase &c = GetParam();
+    RenderFixture fixture;
+    fixture.layout.UseWesternDigits = c.westernDigits ? 1 : 0;
+    TWordParams record = WordAt(100, 1);
+    record.MushafPage = 42;
+    fixture.Add(1, "word", record);
+    fixture.book->FooterTextHeight = 11;
+    PrepareFrame(*fixture.book, fixture.layout, fixture.decorations, fixture.glyphs);
+    const auto footer = fixture.Draw().Texts([](const DrawCall &call) { return call.family == FooterFontName; });
+    ASSERT_EQ(footer.size(), 4u);
+    const QString expected = QString::fromUtf8(c.expected);
+    EXPECT_EQ(footer[3].text, expected);
+    const int frameBottom = 684 - 6 - 36, y = frameBottom + 2 * 11;
+    const qreal right = qreal(fixture.book->HStripWidth) - 16 + 36;
+    const qreal width = std::lround(QFontMetricsF(CanvasFont(FooterFontName, FooterNumberFontSize)).horizontalAdvance(expected));
+    EXPECT_EQ(footer[3].position, QPointF(right - width, y));
+    EXPECT_EQ(footer[3].pixelSize, CanvasPixelSize(16));
+    EXPECT_EQ(footer[3].colour, Painted(fixture.layout.TextColor));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, FooterPrintedPage, ::testing::ValuesIn(FooterPrintedPageCases),
+                         CaseName<FooterPrintedPageCase>);
+
+TEST(Footer, ShowsNoPrintedPageForAPageWithoutOne)
+{
+    RenderFixture fixture;
+    fixture.Add(1, "word", WordAt(100, 1));
+    PrepareFrame(*fixture.book, fixture.layout, fixture.decorations, fixture.glyphs);
+    EXPECT_EQ(fixture.Draw().Texts([](const DrawCall &call) { return call.family == FooterFontName; }).size(), 3u);
+}
+
 // ------------------------------------------------------------ guide lines
 
 TEST(GuideLines, FollowTheirOptions)
