@@ -20,6 +20,7 @@ std::vector<KeyBinding> buildBindings()
         {Qt::Key_O, M::CtrlOnly, false, C::Open, 0},
         {Qt::Key_F1, M::Any, false, C::Help, 0},
         {Qt::Key_F6, M::Any, false, C::GoToHizb, 0},
+        {Qt::Key_G, M::CtrlOnly, false, C::GoToMushafPage, 0},
         {Qt::Key_F12, M::Any, false, C::ReadingPredication, 0},
         // Only with a page on view. The right arrow goes back, the left one forward.
         {Qt::Key_PageUp, M::Any, true, C::PriorPage, 0},

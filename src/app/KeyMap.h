@@ -39,6 +39,7 @@ enum class ViewerCommand {
     CentredMenu,
     GoToVerse,
     GoToPage,
+    GoToMushafPage,     // a printed page, opening its sura when needed
     ToggleMute,
     StopPlayback,
     PlayCommand,

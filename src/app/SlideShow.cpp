@@ -13,6 +13,7 @@
 #include "catalogue/SouraDialog.h"
 #include "foundation/Clock.h"
 #include "foundation/CodePage.h"
+#include "document/PrintedPages.h"
 #include "foundation/Error.h"
 #include "foundation/StringTable.h"
 #include "foundation/Utils.h"
@@ -286,6 +287,8 @@ void TSlideFrm::runCommand(const KeyCommand &command)
         return goToPage();
     case C::GoToHizb:
         return goToHizb();
+    case C::GoToMushafPage:
+        return goToMushafPage();
     case C::SelectTheme:
         return viewer.SelectTheme(command.Argument);
     case C::ToggleSetting:
@@ -402,6 +405,17 @@ void TSlideFrm::goToHizb()
     int hizb = m_viewer->LastHizb();
     if (m_select->Choose(hizb))
         m_viewer->GoToHizb(hizb);
+}
+
+void TSlideFrm::goToMushafPage()
+{
+    if (!m_input || refusedWhileBusy() || openingRefused())
+        return;
+    const int language = m_viewer->Language();
+    QByteArray value = QByteArray::number(m_viewer->ShownMushafPage());
+    if (m_input->AskInRange(LoadText(TextId(5241, language)), LoadText(TextId(5242, language)), 1, PrintedPageCount,
+                            value))
+        m_viewer->GoToMushafPage(value.toInt());
 }
 
 void TSlideFrm::saveAs()

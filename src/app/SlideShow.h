@@ -109,6 +109,7 @@ private:
     void goToPage();
     void goToVerse();
     void goToHizb();
+    void goToMushafPage();
     void saveAs();
     // Printing (SlideShowPrint.cpp): the print dialog, then the job on the
     // thread pool; the preview of the sura's pages.

@@ -7,6 +7,7 @@
 #include "catalogue/SuraListModel.h"
 #include "document/Book.h"
 #include "document/DataFolder.h"
+#include "document/NeighbourPages.h"
 #include "document/WordPicture.h"
 #include "foundation/Error.h"
 #include "foundation/HijriDate.h"
@@ -436,6 +437,35 @@ void TViewer::GoToHizb(int hizb)
         openAtPage(target.Sura, m_selection, 0, {});
     // The hizb begins where its first verse begins: the first page showing it.
     showVerse(target.Verse, false);
+}
+
+int TViewer::ShownMushafPage() const
+{
+    const TPage *page = m_session.View.Sura.Page;
+    return page ? PrintedPageOf(*page).value_or(1) : 1;
+}
+
+void TViewer::GoToMushafPage(int printedPage)
+{
+    const auto operation = beginCommand(Operation::Open);
+    if (!operation)
+        return;
+    if (OpenRefused(m_startupFlags))
+        throw Error(LoadText(OpenWarningTextId(m_startupFlags)));
+    const int openSura = HasPages() ? CurrentSura() : 0;
+    const std::optional<TSuraPage> target = m_session.PrintedPages().Find(printedPage, openSura);
+    if (!target)
+        throw Error(QStringLiteral("No sura of the archive %1 stands on the printed page %2")
+                        .arg(m_session.Archive().fileName())
+                        .arg(printedPage));
+    if (target->Sura != openSura) {
+        openAtPage(target->Sura, m_selection, target->Page - 1, {});
+    } else {
+        // The sura is open behind the start screen: its pages come back.
+        setViewMode(true);
+        enablePageCommands(true);
+    }
+    showPageNumber(target->Page);
 }
 
 void TViewer::GoToBookmark(uint32_t locationKey)

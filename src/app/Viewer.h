@@ -156,6 +156,13 @@ public:
     void GoToVerse(int verse);
     // Hizb 1..60 (another number counts as 1), opening its sura when needed.
     void GoToHizb(int hizb);
+    // The printed Mushaf page of the page shown; 1 without one.
+    int ShownMushafPage() const;
+    // Printed page 1..604 in the open transmission: the open sura's page
+    // when the printed page is one of its own, otherwise the sura that starts
+    // on it (or, when none does, the first sura on it) is opened at that page.
+    // Throws lumora::Error when no sura of the way stands on it.
+    void GoToMushafPage(int printedPage);
     // The page of the word at a location key, with that word (and only that
     // one: the same text elsewhere is another word) boxed.
     void GoToBookmark(uint32_t locationKey);

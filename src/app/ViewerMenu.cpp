@@ -46,6 +46,8 @@ TViewerMenu::TViewerMenu(QWidget *parent) : QMenu(parent)
     addSeparator();
     GotoAya1 = addItem(this, QStringLiteral("Go to Verse..."), QStringLiteral("GotoAya1"), QKeySequence(Qt::Key_F3), C::GoToVerse);
     GotoPage1 = addItem(this, QStringLiteral("Go to Page..."), QStringLiteral("GotoPage1"), QKeySequence(Qt::Key_F4), C::GoToPage);
+    GotoMushafPage1 = addItem(this, QStringLiteral("Go to Mushaf page..."), QStringLiteral("GotoMushafPage1"),
+                              QKeySequence(Qt::CTRL | Qt::Key_G), C::GoToMushafPage);
     GotoHizb1 = addItem(this, QStringLiteral("Go to Hizb..."), QStringLiteral("GotoHizb1"), QKeySequence(Qt::Key_F6), C::GoToHizb);
     addSeparator();
     Comments1 = addItem(this, QStringLiteral("Comments..."), QStringLiteral("Comments"), {}, C::Comments);
@@ -173,6 +175,7 @@ void TViewerMenu::SetCaptions(int language)
         {Help1, 5037, false},       {Properties1, 5099, true},            {ISNAD1, 5036, false},
         {Legend1, 5119, false},     {Tuning1, 5120, false},               {About1, 5038, true},
         {Exit1, 5006, false},       {GotoAya1, 5013, true},               {GotoPage1, 5014, true},
+        {GotoMushafPage1, 5241, true},
         {GotoHizb1, 5015, true},    {First1, 5011, false},                {Last1, 5012, false},
         {Next1, 5009, false},       {Previous1, 5010, false},             {Language1, 5031, false},
         {Francais1, 5034, false},   {English1, 5033, false},              {Settings1, 5029, false},

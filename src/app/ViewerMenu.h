@@ -27,7 +27,7 @@ public:
 
     // The items, under the designer's names.
     QAction *Open1, *SaveAs1, *Print1, *PrintPreview1, *ISNAD1, *Properties1, *Language1, *Settings1, *Themes1, *Tuning1, *Legend1;
-    QAction *First1, *Last1, *Next1, *Previous1, *GotoAya1, *GotoPage1, *GotoHizb1, *Comments1, *SoundPlayer;
+    QAction *First1, *Last1, *Next1, *Previous1, *GotoAya1, *GotoPage1, *GotoMushafPage1, *GotoHizb1, *Comments1, *SoundPlayer;
     QAction *PlayAudio1, *StopAudio1, *ConfigAudio1, *CommentWord1, *Help1, *About1, *Exit1;
     QAction *Arabic1, *English1, *Francais1;
     QMenu *Reopen1;

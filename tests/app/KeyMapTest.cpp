@@ -33,6 +33,8 @@ const KeyCase keyCases[] = {
     {"B on the start screen does nothing", Qt::Key_B, None, false, C::None, 0},
     {"F1 with any modifier", Qt::Key_F1, Alt | Shift, false, C::Help, 0},
     {"F6 on the start screen", Qt::Key_F6, None, false, C::GoToHizb, 0},
+    {"Ctrl+G on the start screen", Qt::Key_G, Ctrl, false, C::GoToMushafPage, 0},
+    {"Ctrl+Alt+G is not Ctrl+G", Qt::Key_G, Ctrl | Alt, true, C::None, 0},
     {"F12 on the start screen", Qt::Key_F12, Ctrl, false, C::ReadingPredication, 0},
     {"right arrow goes back", Qt::Key_Right, None, true, C::PriorPage, 0},
     {"left arrow goes forward", Qt::Key_Left, None, true, C::NextPage, 0},

@@ -235,28 +235,38 @@ TEST_F(SlideShowFlow, AMissingStoredWayIsReportedOverTheWindowAndHafsStillOpens)
     EXPECT_GT(pixelsOf(screen, page), screen.width() * screen.height() / 4);
 }
 
-TEST_F(SlideShowFlow, WithoutTheDefaultArchiveGoToHizbSaysSoBeforeAskingForAHizb)
+TEST_F(SlideShowFlow, WithoutTheDefaultArchiveGoToHizbAndMushafPageSaySoBeforeAsking)
 {
     folder.RemoveArchive(26);
     Start();
     QTest::qWait(50);
-    boxes->Texts.clear();
-    // Closes the hizb dialog should it come up; lives only as long as the test.
+    // Closes the hizb or number dialog should it come up; lives only as long as the test.
     bool asked = false;
     QTimer answer;
     QObject::connect(&answer, &QTimer::timeout, [&asked] {
-        if (auto *dialog = qobject_cast<TSelectDlg *>(QApplication::activeModalWidget())) {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (qobject_cast<TSelectDlg *>(modal) || qobject_cast<TInputDlg *>(modal)) {
             asked = true;
-            dialog->reject();
+            static_cast<QDialog *>(modal)->reject();
         }
     });
     answer.start(10);
-    press(window.get(), Qt::Key_F6);
-    QTest::qWait(50);
-    EXPECT_FALSE(asked);
-    ASSERT_EQ(boxes->Texts.size(), 1);
-    EXPECT_TRUE(boxes->Texts[0].contains(QStringLiteral("main resources data files"))) << boxes->Texts[0].toStdString();
-    EXPECT_FALSE(viewer().PageView());
+    const struct {
+        const char *name;
+        int key;
+        Qt::KeyboardModifiers modifiers;
+    } cases[] = {{"Go to Hizb", Qt::Key_F6, Qt::NoModifier}, {"Go to Mushaf page", Qt::Key_G, Qt::ControlModifier}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        asked = false;
+        boxes->Texts.clear();
+        press(window.get(), c.key, c.modifiers);
+        QTest::qWait(50);
+        EXPECT_FALSE(asked);
+        ASSERT_EQ(boxes->Texts.size(), 1);
+        EXPECT_TRUE(boxes->Texts[0].contains(QStringLiteral("main resources data files"))) << boxes->Texts[0].toStdString();
+        EXPECT_FALSE(viewer().PageView());
+    }
 }
 
 TEST_F(SlideShowFlow, PropertiesCountTheVersesAsTheWaysSchool)
@@ -321,6 +331,26 @@ TEST_F(SlideShowFlow, GoToPageShowsTheRangeAndRefusesANumberOutsideIt)
     EXPECT_TRUE(prompt.endsWith(QStringLiteral(": [1..%1]").arg(count))) << prompt.toStdString();
     EXPECT_TRUE(refused);
     EXPECT_EQ(viewer().PageIndex(), count - 1);
+}
+
+TEST_F(SlideShowFlow, GoToMushafPageShowsTheRangeAndOpensTheSuraOfThePage)
+{
+    Start();
+    Open(1);
+    QString prompt;
+    bool refused = false;
+    whenModal<TInputDlg>([&](TInputDlg &dialog) {
+        prompt = dialog.PromptLabel->text();
+        dialog.Edit1->setText(QStringLiteral("605"));
+        refused = !dialog.OKBtn->isEnabled();
+        dialog.Edit1->setText(QStringLiteral("4"));
+        dialog.OKBtn->click();
+    });
+    press(window.get(), Qt::Key_G, Qt::ControlModifier);
+    EXPECT_TRUE(prompt.endsWith(QStringLiteral(": [1..604]"))) << prompt.toStdString();
+    EXPECT_TRUE(refused);
+    EXPECT_EQ(viewer().CurrentSura(), 2);
+    EXPECT_EQ(viewer().PageIndex(), 2);
 }
 
 // ------------------------------------------------------------- mouse, keys, pads

@@ -11,6 +11,7 @@
 #include "document/Book.h"
 #include "document/DataFolder.h"
 #include "document/DrawingColor.h"
+#include "document/PrintedPages.h"
 #include "foundation/CodePage.h"
 #include "foundation/Error.h"
 #include "foundation/VerseKey.h"
@@ -116,6 +117,7 @@ TEST(ViewerStart, WithoutTheDefaultArchiveNoCommandOpensASura)
         {"Open", [&] { viewer.Open(2, warsh()); }},
         {"Reopen", [&] { viewer.ReopenRecent(0); }},
         {"Go to Hizb", [&] { viewer.GoToHizb(2); }},
+        {"Go to Mushaf page", [&] { viewer.GoToMushafPage(2); }},
         {"bookmark", [&] { viewer.GoToBookmark(MakeVerseKey(2, 5, 1)); }},
     };
     for (const auto &testCase : cases) {
@@ -279,6 +281,7 @@ TEST(ViewerOpen, ACommandAskedWhileASuraIsReadIsRefused)
     } cases[] = {
         {"open", [](TViewer &viewer) { viewer.Open(1, warsh()); }},
         {"go to hizb", [](TViewer &viewer) { viewer.GoToHizb(1); }},
+        {"go to mushaf page", [](TViewer &viewer) { viewer.GoToMushafPage(1); }},
         {"reopen", [](TViewer &viewer) { viewer.ReopenRecent(0); }},
     };
     for (const auto &testCase : cases) {
@@ -596,6 +599,83 @@ TEST(ViewerGoTo, ABookmarkInTheSuraLeftBehindTheStartScreenBringsItsPagesBack)
     const int index = viewer.PageIndex();
     viewer.TurnPage(PageTurn::Next);
     EXPECT_EQ(viewer.PageIndex(), index + 1);
+}
+
+// The composed suras 1, 2 (printed pages 2 to 49) and 112 to 114 (all three
+// on printed page 604), in both ways.
+TEST(ViewerPrintedPages, AreReadFromTheSurasOfTheWay)
+{
+    const struct {
+        int printedPage;
+        int openSura;
+        std::optional<TSuraPage> expected;
+    } cases[] = {
+        {1, 0, TSuraPage{1, 1}},     {2, 0, TSuraPage{2, 1}},      {4, 0, TSuraPage{2, 3}},
+        {49, 0, TSuraPage{2, 48}},   {50, 0, std::nullopt},        {604, 0, TSuraPage{112, 1}},
+        {604, 114, TSuraPage{114, 1}}, {604, 2, TSuraPage{112, 1}},
+    };
+    ViewerFolder folder;
+    for (const int way : {26, 3}) {
+        TArchive archive(ArchivePassword(folder.SettingsFile()));
+        archive.setFileName(WayArchiveName(way, folder.DataFolder()));
+        const TPrintedPages pages = ReadPrintedPages(archive, way);
+        for (const auto &c : cases) {
+            SCOPED_TRACE(testing::Message() << "way " << way << ", printed page " << c.printedPage << ", sura "
+                                            << c.openSura << " open");
+            EXPECT_EQ(pages.Find(c.printedPage, c.openSura), c.expected);
+        }
+    }
+}
+
+TEST(ViewerGoTo, MushafPageShowsTheSuraStartingThereOrTheOpenOne)
+{
+    const struct {
+        const char *name;
+        int openSura; // 0: the start screen
+        int printedPage;
+        int sura;
+        int page;
+    } cases[] = {
+        {"first page from the start screen", 0, 1, 1, 1},
+        {"another sura", 1, 4, 2, 3},
+        {"within the open sura", 2, 49, 2, 48},
+        {"the first of the suras on the page", 2, 604, 112, 1},
+        {"the open sura among those on the page", 113, 604, 113, 1},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        ViewerFolder folder;
+        TViewer viewer(folder.SetUp());
+        if (c.openSura != 0)
+            viewer.Open(c.openSura, warsh());
+        QSignalSpy shown(&viewer, &TViewer::PageShown);
+        viewer.GoToMushafPage(c.printedPage);
+        EXPECT_EQ(shown.size(), 1);
+        EXPECT_TRUE(viewer.PageView());
+        EXPECT_TRUE(viewer.PageCommandsEnabled());
+        EXPECT_EQ(viewer.CurrentSura(), c.sura);
+        EXPECT_EQ(viewer.PageIndex() + 1, c.page);
+        EXPECT_EQ(viewer.ShownMushafPage(), c.printedPage);
+        EXPECT_EQ(viewer.Selection().way, c.openSura != 0 ? 3 : 26) << "in the open transmission";
+        EXPECT_EQ(viewer.Session().OpenWay(), viewer.Selection().way);
+    }
+}
+
+TEST(ViewerGoTo, AMushafPageNoSuraStandsOnIsRefusedAndNothingChanges)
+{
+    ViewerFolder folder;
+    TViewer viewer(folder.SetUp());
+    viewer.Open(2, hafs());
+    viewer.ShowPageNumber(5);
+    for (const int printedPage : {0, 50, 605}) {
+        SCOPED_TRACE(printedPage);
+        QSignalSpy shown(&viewer, &TViewer::PageShown);
+        EXPECT_THROW(viewer.GoToMushafPage(printedPage), Error);
+        EXPECT_EQ(shown.size(), 0);
+        EXPECT_EQ(viewer.CurrentSura(), 2);
+        EXPECT_EQ(viewer.PageIndex(), 4);
+        EXPECT_FALSE(viewer.Busy());
+    }
 }
 
 TEST(ViewerGoTo, AFailingGoToHizbLeavesTheStartScreen)

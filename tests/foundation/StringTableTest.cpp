@@ -22,7 +22,7 @@ constexpr int EnglishOnlyBaseId = 5091;
 constexpr int FirstArabicOnlyBaseId = 5168;
 constexpr int LastArabicOnlyBaseId = 5172;
 // Our own texts, in every block.
-constexpr int OwnBaseIds[] = {5210, 5211, 5212, 5213, 5214, 5220, 5221, 5222, 5223, 5240};
+constexpr int OwnBaseIds[] = {5210, 5211, 5212, 5213, 5214, 5220, 5221, 5222, 5223, 5240, 5241, 5242};
 
 bool absentFromEveryBlock(int baseId)
 {
