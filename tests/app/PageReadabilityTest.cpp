@@ -247,10 +247,12 @@ TEST_F(ComposedSura, FooterBulletNumbersAndBasmalaAreLegibleAt1080Lines)
     const auto footer = first.Texts([&](const DrawCall &call) {
         return call.family != FrameFontName && call.position.y() > layout.PageHeight;
     });
-    ASSERT_EQ(footer.size(), 3u);
+    // The page of the sura's pages, the sura number, its name, the printed page.
+    ASSERT_EQ(footer.size(), 4u);
     for (const DrawCall &call : footer)
         EXPECT_GE(call.pixelSize / scale, LegiblePixels) << call.text.toStdString();
-    EXPECT_GE(InkOf(footer[0]).height() / scale, LegiblePixels) << "digits of " << footer[0].text.toStdString();
+    for (const DrawCall &digits : {footer[0], footer[3]})
+        EXPECT_GE(InkOf(digits).height() / scale, LegiblePixels) << "digits of " << digits.text.toStdString();
 
     // Bullet numbers: their digits, not only their font, at least 11 pixels high.
     const auto numbers = bullets.Draw(1, -1).Texts([&](const DrawCall &call) {
