@@ -48,7 +48,7 @@ TEST(HelpWindow, EveryGuideNamesEveryKeyAndGesture)
     // predication graph, as the guides write them in every language.
     const QStringList names = {QStringLiteral("Ctrl+O"), QStringLiteral("Ctrl+B"), QStringLiteral("Ctrl+Home"),
                                QStringLiteral("Ctrl+End"), QStringLiteral("Page Down"), QStringLiteral("Page Up"),
-                               QStringLiteral("F1"), QStringLiteral("F2"), QStringLiteral("F3"), QStringLiteral("F4"), QStringLiteral("F6"),
+                               QStringLiteral("F1"), QStringLiteral("F2"), QStringLiteral("F3"), QStringLiteral("F4"), QStringLiteral("F6"), QStringLiteral("Ctrl+G"),
                                QStringLiteral("F12"), QStringLiteral("Alt+1"), QStringLiteral("Alt+7"),
                                QStringLiteral("P T S I R F G N B"), QStringLiteral("Esc"), QStringLiteral("Ctrl"),
                                QStringLiteral("Alt"), QStringLiteral("Shift"), QStringLiteral("002.mp3")};
