@@ -56,7 +56,9 @@ std::vector<int> elongate(const std::vector<TJustifyEntry> &entries, std::vector
     const int needed = int(std::lround(wanted / step));
     if (needed <= 0)
         return tatweels;
-    std::size_t used = std::clamp<std::size_t>(std::size_t((needed + run - 1) / run), 1, sites.size());
+    // Runs of `run` tatweels that give the width (run may be as large as INT_MAX).
+    const int runs = needed / run + (needed % run != 0 ? 1 : 0);
+    std::size_t used = std::clamp<std::size_t>(std::size_t(runs), 1, sites.size());
     for (;; ++used) {
         // One tatweel at a time to the site with the fewest (the better site
         // among equals), while it brings the width nearer the wanted one.
